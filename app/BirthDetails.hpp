@@ -1,0 +1,32 @@
+#pragma once
+// The one birth-details record: filled by the calculation driver from a panel
+// of the input window, read by the astronomy engine.
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct BirthDetails {
+    std::string Name;          // trimmed
+    std::int16_t Day = 0;
+    std::int16_t Month = 0;    // 1 = January
+    std::int16_t Year = 0;
+    std::int16_t Hour = 0;     // local clock
+    std::int16_t Minute = 0;
+    std::int16_t ZoneHour = 0;    // magnitude, never negative
+    std::int16_t ZoneMinute = 0;  // magnitude, never negative
+    std::int16_t LonDeg = 0;
+    std::int16_t LonMin = 0;
+    std::int16_t LatDeg = 0;
+    std::int16_t LatMin = 0;
+    bool East = false;
+    bool South = false;
+    bool DST = false;
+    std::string ZoneHourText;    // current-day pass only, sign kept
+    std::string ZoneMinuteText;  // current-day pass only, sign kept
+
+    bool operator==(const BirthDetails&) const = default;
+};
+
+}  // namespace app
