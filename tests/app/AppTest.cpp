@@ -1,1 +1,180 @@
+// Entry conversion, the input checks, the saved-reading format and the time
+// zone table.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/Conversions.hpp"
+#include "app/SavedReading.hpp"
+#include "app/TimeZones.hpp"
+#include "app/Validation.hpp"
+
+namespace app {
+namespace {
+
+TEST(ToInt16, ConvertsRoundsAndRefuses) {
+    struct Case { const char* text; bool magnitude; std::optional<std::int16_t> value; };
+    const Case cases[] = {
+        {"12", false, 12},     {"  7  ", false, 7},   {"-5", false, -5},     {"-5", true, 5},
+        {"+3", false, 3},      {"2.5", false, 2},     {"3.5", false, 4},     {"-2.5", false, -2},
+        {"0.5", false, 0},     {"1e2", false, 100},   {"32767", false, 32767}, {"-32768", false, -32768},
+        {"32768", false, {}},  {"-32769", false, {}}, {"", false, {}},       {"   ", false, {}},
+        {"abc", false, {}},    {"12abc", false, {}},  {"inf", false, {}},    {"nan", false, {}},
+        {"0x10", false, {}},   {"-", false, {}},      {"1 2", false, {}},    {"-32768", true, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToInt16(c.text, c.magnitude), c.value) << '"' << c.text << '"';
+}
+
+PanelEntries Filled() {
+    PanelEntries p;
+    p.ZoneHourText = "5";
+    p.ZoneMinuteText = "30";
+    p.LonDegText = "77";
+    p.LonMinText = "13";
+    p.LatDegText = "28";
+    p.LatMinText = "40";
+    return p;
+}
+
+TEST(ValidateBirthDetails, StartValuesWithTheFieldsFilledPass) {
+    EXPECT_EQ(ValidateBirthDetails("Asha", Filled(), PanelEntries{}), std::nullopt);
+}
+
+TEST(ValidateBirthDetails, ChecksInOrderWithMessageIconAndFocus) {
+    using enum MessageIcon;
+    using enum FocusField;
+    struct Case {
+        const char* name;
+        std::string nameText;
+        void (*change)(PanelEntries& p0, PanelEntries& p1);
+        ValidationFailure expected;
+    };
+    const Case cases[] = {
+        {"empty name", "", [](PanelEntries&, PanelEntries&) {}, {"Please Enter Name", Error, Name}},
+        {"blank name", "   ", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; }, {"Please Enter Name", Error, Name}},
+        {"zone minute missing focuses the hour", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = " "; },
+         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
+        {"zone hour missing", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; },
+         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
+        {"longitude degrees", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = ""; p.LatMinText = ""; },
+         {"Please Enter Degree of Longitude", Error, LonDeg}},
+        {"longitude minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = ""; },
+         {"Please Enter Minute of Longitude", Error, LonMin}},
+        {"latitude degrees", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = ""; },
+         {"Please Enter Degree of Latitude", Error, LatDeg}},
+        {"latitude minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = ""; },
+         {"Please Enter Minute of Latitude", Error, LatMin}},
+        {"29 February 1999", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "29"; p.YearText = "1999"; },
+         {FebruaryMessage, Information, Unchanged}},
+        {"30 February 2000", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "30"; p.YearText = "2000"; },
+         {FebruaryMessage, Information, Unchanged}},
+        {"31 April", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 3; p.DayText = "31"; },
+         {ThirtyDayMessage, Information, Unchanged}},
+        {"31 November on the current day", "A", [](PanelEntries&, PanelEntries& q) { q.MonthIndex = 10; q.DayText = "31"; },
+         {ThirtyDayMessage, Information, Unchanged}},
+        {"birth date before current date", "A",
+         [](PanelEntries& p, PanelEntries& q) { p.MonthIndex = 5; p.DayText = "31"; q.MonthIndex = 1; q.DayText = "30"; },
+         {ThirtyDayMessage, Information, Unchanged}},
+    };
+    for (const auto& c : cases) {
+        PanelEntries p0 = Filled(), p1;
+        c.change(p0, p1);
+        EXPECT_EQ(ValidateBirthDetails(c.nameText, p0, p1), c.expected) << c.name;
+    }
+}
+
+TEST(ValidateBirthDetails, DatesThatPass) {
+    struct Case { int month; const char* day; const char* year; };
+    for (const auto& c : {Case{1, "29", "2000"}, Case{2, "31", "1999"}, Case{0, "31", "1901"}, Case{1, "28", "1901"}}) {
+        PanelEntries p1;
+        p1.MonthIndex = c.month;
+        p1.DayText = c.day;
+        p1.YearText = c.year;
+        EXPECT_EQ(ValidateBirthDetails("A", Filled(), p1), std::nullopt) << c.month << ' ' << c.day << ' ' << c.year;
+    }
+    // The current-day place and zone are not checked.
+    EXPECT_EQ(ValidateBirthDetails("A", Filled(), PanelEntries{}), std::nullopt);
+}
+
+TEST(DigitKeyFilter, DigitsAndBackspaceOnly) {
+    for (int c = 0; c < 256; ++c)
+        EXPECT_EQ(DigitKeyAccepted(c), (c >= '0' && c <= '9') || c == 8) << c;
+    EXPECT_FALSE(DigitKeyAccepted(13));  // Enter
+    EXPECT_FALSE(DigitKeyAccepted(22));  // Ctrl+V
+}
+
+TEST(Scramble, ShiftsByEightyFive) {
+    EXPECT_EQ(Scramble("abc"), "\xB6\xB7\xB8");  // 182, 183, 184
+    EXPECT_EQ(Scramble(""), "");
+    EXPECT_EQ(Unscramble(""), "");
+    EXPECT_EQ(Scramble("a\xABz"), "\xB6\xCF");  // 171 has no scrambled form
+    EXPECT_EQ(Unscramble("\x10\xB6"), "a");     // below 85 is dropped
+    std::string all;
+    for (int c = 0; c <= 170; ++c) all.push_back(static_cast<char>(c));
+    EXPECT_EQ(Unscramble(Scramble(all)), all);
+}
+
+TEST(SavedReading, MeshaIsSevenBytes) {
+    const std::string content = SavedReadingContent("Mesha");
+    ASSERT_EQ(content.size(), 7u);
+    const std::string name = "Mesha";
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(static_cast<unsigned char>(content[i]), static_cast<unsigned char>(name[i]) + 85);
+    EXPECT_EQ(content.substr(5), "\r\n");
+    EXPECT_EQ(MoonSignOfSavedReading(content), "Mesha");
+}
+
+TEST(SavedReading, ReadsTheFirstLineOnly) {
+    const std::string sign = Scramble("Vrishcika");
+    for (const std::string& content : {sign + "\r\n", sign + "\n", sign, sign + "\r\n" + Scramble("Mesha") + "\r\n", sign + "\r"})
+        EXPECT_EQ(MoonSignOfSavedReading(content), "Vrishcika");
+    for (const std::string& bad : {std::string(), std::string("\r\n"), Scramble("mesha"), Scramble(" Mesha"), Scramble("Aries"),
+                                   std::string("Mesha\r\n"), std::string("\x00\x01", 2)})
+        EXPECT_EQ(MoonSignOfSavedReading(bad), std::nullopt);
+}
+
+TEST(SavedReading, ExtensionCheck) {
+    EXPECT_TRUE(HasSavedReadingExtension("/home/a/reading.vss"));
+    EXPECT_TRUE(HasSavedReadingExtension("/home/a/readingvss"));
+    EXPECT_FALSE(HasSavedReadingExtension("/home/a/reading.VSS"));
+    EXPECT_FALSE(HasSavedReadingExtension("/home/a/reading.txt"));
+    EXPECT_FALSE(HasSavedReadingExtension("ss"));
+}
+
+TEST(TimeZones, TableFacts) {
+    EXPECT_EQ(TimeZones.front().DisplayText, "Alaska/Hawaii Daylight Time,AHDT,-9.0");
+    EXPECT_EQ(TimeZones.back().DisplayText, "Yukon War Time,YWT,-8.0");
+    struct Case { std::size_t row; const char* text; const char* hour; const char* minute; };
+    const Case cases[] = {
+        {34, "Indian Time, IST, +5.3", "-5", "-30"},
+        {50, "Newfoundland Standard Time,NST,-3.5", "3", "30"},
+        {29, "Greenwich Mean Time,GMT,0.0", "0", "0"},
+        {61, "Universal Time, UT, 0.0", "0", "0"},
+        {19, "Central European Daylight,CED,+2.0", "-2", "0"},
+        {48, "New Zealand Summer Time,NZS,+12.5", "-12", "-30"},
+        {31, "Hawaiian Daylight Time,HDT,-9.5", "9", "30"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimeZones[c.row].DisplayText, c.text);
+        EXPECT_EQ(ZoneHourText(TimeZones[c.row]), c.hour) << c.text;
+        EXPECT_EQ(ZoneMinuteText(TimeZones[c.row]), c.minute) << c.text;
+    }
+    // Alphabetical without regard to case, half hours carrying the hour's sign.
+    const auto lower = [](std::string_view s) {
+        std::string out(s);
+        std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return out;
+    };
+    for (std::size_t i = 1; i < TimeZones.size(); ++i)
+        EXPECT_LT(lower(TimeZones[i - 1].DisplayText), lower(TimeZones[i].DisplayText)) << i;
+    for (const auto& z : TimeZones) {
+        EXPECT_TRUE(z.Minute == 0 || z.Minute == 30 || z.Minute == -30) << z.DisplayText;
+        if (z.Minute != 0) {
+            EXPECT_EQ(z.Minute < 0, z.Hour < 0) << z.DisplayText;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace app

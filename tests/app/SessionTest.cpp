@@ -1,1 +1,157 @@
+// The calculation driver's two passes over the engine.
 #include <gtest/gtest.h>
+
+#include "app/SavedReading.hpp"
+#include "app/Session.hpp"
+#include "fakes/FakeCalculationView.hpp"
+
+namespace app {
+namespace {
+
+app::PanelEntries Panel(int month, const char* day, const char* year, const char* hour, const char* minute,
+                        const char* zoneHour, const char* zoneMinute, const char* lonDeg, const char* lonMin,
+                        bool east, const char* latDeg, const char* latMin, bool south, int dst = 0) {
+    app::PanelEntries p;
+    p.MonthIndex = month - 1;
+    p.DayText = day;
+    p.YearText = year;
+    p.HourText = hour;
+    p.MinuteText = minute;
+    p.ZoneHourText = zoneHour;
+    p.ZoneMinuteText = zoneMinute;
+    p.LonDegText = lonDeg;
+    p.LonMinText = lonMin;
+    p.East = east;
+    p.LatDegText = latDeg;
+    p.LatMinText = latMin;
+    p.South = south;
+    p.DstState = dst;
+    return p;
+}
+
+class SessionTest : public ::testing::Test {
+protected:
+    Session session;
+    fakes::FakeCalculationView view;
+    void SetUp() override {
+        // Born 12 April 1992 at midnight in Greenwich; today 22 February 2011.
+        view.Panels[0] = Panel(4, "12", "1992", "0", "0", "0", "0", "0", "0", false, "51", "28", false);
+        view.Panels[1] = Panel(2, "22", "2011", "0", "0", "0", "0", "0", "0", false, "51", "28", false);
+    }
+};
+
+TEST_F(SessionTest, TwoPassesGiveMoonSignAndSaturnSign) {
+    ASSERT_TRUE(session.RunCalculation(view));
+    EXPECT_EQ(view.ResultsShown, 1);
+    EXPECT_EQ(session.MoonSign, "Kataka");
+    EXPECT_EQ(session.BirthMoonPositionText, "19\u00B0 24' 14\" Can");
+    EXPECT_EQ(session.Engine.Results().PlanetTable[engine::ShaniRow], "22 Vir 20");
+    EXPECT_TRUE(session.SaturnSign.empty()) << "consumed by the reading";
+    EXPECT_EQ(session.RashiReading.VedicName, "Kataka");
+    EXPECT_EQ(session.RashiReading.SaturnSignEnglish, "Virgo");
+    EXPECT_EQ(session.RashiReading.StatusText, reading::NotPassingText);
+    // The record now holds the current day.
+    EXPECT_EQ((std::array{session.BirthDetails.Day, session.BirthDetails.Month, session.BirthDetails.Year}),
+              (std::array<std::int16_t, 3>{22, 2, 2011}));
+}
+
+TEST_F(SessionTest, FailedCheckLeavesEverythingAsItWas) {
+    ASSERT_TRUE(session.RunCalculation(view));
+    const auto record = session.BirthDetails;
+    const auto reading = session.RashiReading;
+    const auto moon = session.MoonSign;
+    view.Name = "";
+    view.Panels[0].DayText = "1";
+    EXPECT_FALSE(session.RunCalculation(view));
+    EXPECT_EQ(view.ShownFailure->Message, "Please Enter Name");
+    EXPECT_EQ(view.ResultsShown, 1);
+    EXPECT_EQ(session.BirthDetails, record);
+    EXPECT_EQ(session.RashiReading, reading);
+    EXPECT_EQ(session.MoonSign, moon);
+}
+
+TEST_F(SessionTest, NameIsTrimmedAndZoneTextsKeepTheirSign) {
+    view.Name = "  Asha  Rao ";
+    view.Panels[1].ZoneHourText = " -5 ";
+    view.Panels[1].ZoneMinuteText = "-30";
+    view.Panels[1].East = true;
+    view.Panels[1].LonDegText = "77";
+    ASSERT_TRUE(session.RunCalculation(view));
+    EXPECT_EQ(session.BirthDetails.Name, "Asha  Rao");
+    EXPECT_EQ(session.BirthDetails.ZoneHour, 5);
+    EXPECT_EQ(session.BirthDetails.ZoneMinute, 30);
+    EXPECT_EQ(session.BirthDetails.ZoneHourText, "-5");
+    EXPECT_EQ(session.BirthDetails.ZoneMinuteText, "-30");
+}
+
+TEST_F(SessionTest, EmptyCurrentDayPlaceAndZoneUseTheBirthValues) {
+    view.Panels[0] = Panel(8, "15", "1947", "0", "0", "5", "30", "77", "13", true, "28", "40", false);
+    view.Panels[1] = Panel(2, "22", "2011", "0", "0", "", "", "", "", true, "", "", false);
+    ASSERT_TRUE(session.RunCalculation(view));
+    const BirthDetails& r = session.BirthDetails;
+    EXPECT_EQ((std::array{r.ZoneHour, r.ZoneMinute, r.LonDeg, r.LonMin, r.LatDeg, r.LatMin}),
+              (std::array<std::int16_t, 6>{5, 30, 77, 13, 28, 40}));
+    EXPECT_EQ(r.ZoneHourText, "");
+    EXPECT_EQ(r.ZoneMinuteText, "");
+}
+
+TEST_F(SessionTest, EmptyCurrentDayZoneStillGivesSaturnsTrueSign) {
+    // 24 January 2020 12:00 UT is 17:30 in India. With the zone fields of the
+    // current day left empty, the birth zone (5:30 East) applies.
+    view.Panels[0] = Panel(1, "1", "1990", "10", "0", "5", "30", "77", "13", true, "28", "40", false);
+    view.Panels[1] = Panel(1, "24", "2020", "17", "30", "", "", "", "", true, "", "", false);
+    ASSERT_TRUE(session.RunCalculation(view));
+    const auto& results = session.Engine.Results();
+    EXPECT_EQ(results.PlanetDays, 7328.0);
+    EXPECT_EQ(results.PlanetTable[engine::ShaniRow], "29 Sag 46");
+    EXPECT_EQ(session.RashiReading.SaturnSignEnglish, "Sagittarius");
+}
+
+TEST(ApplyPanel, UnconvertibleEntriesKeepTheirFields) {
+    BirthDetails r;
+    r.LonDeg = 12;
+    r.Hour = 7;
+    PanelEntries e;
+    e.MonthIndex = 0;
+    e.DayText = "31";
+    e.LonDegText = "x";
+    e.HourText = "";
+    e.DstState = 2;  // grey counts as checked
+    ApplyPanel(r, e, false);
+    EXPECT_EQ(r.Month, 1);
+    EXPECT_EQ(r.Day, 31);
+    EXPECT_EQ(r.LonDeg, 12);
+    EXPECT_EQ(r.Hour, 7);
+    EXPECT_TRUE(r.DST);
+    EXPECT_TRUE(r.ZoneHourText.empty()) << "zone texts are written by the current-day pass only";
+}
+
+TEST(SignOfPlanetRow, MapsTheAbbreviation) {
+    EXPECT_EQ(SignOfPlanetRow("12 Cap 05"), "Makara");
+    EXPECT_EQ(SignOfPlanetRow("12 Pis 05"), "Meena");
+    EXPECT_EQ(SignOfPlanetRow("12 cap 05"), "cap");
+    EXPECT_EQ(SignOfPlanetRow("12 Xyz 05"), "Xyz");
+    EXPECT_EQ(SignOfPlanetRow("1"), "");
+}
+
+TEST(OpenSavedReading, ComposesAgainstTheSaturnSignGiven) {
+    Session s;
+    ASSERT_TRUE(s.OpenSavedReading(SavedReadingContent("Kanya"), "Thula"));
+    EXPECT_EQ(s.MoonSign, "Kanya");
+    EXPECT_EQ(s.RashiReading.StatusText, reading::PassingText);
+    EXPECT_EQ(s.RashiReading.SaturnSignEnglish, "Libra");
+    const auto before = s.RashiReading;
+    EXPECT_FALSE(s.OpenSavedReading("", "Thula"));
+    EXPECT_FALSE(s.OpenSavedReading(Scramble("Aries") + "\r\n", "Thula"));
+    EXPECT_EQ(s.RashiReading, before);
+    EXPECT_EQ(s.MoonSign, "Kanya");
+}
+
+TEST(SaturnSignAt, ClassicTheory) {
+    EXPECT_EQ(SaturnSignAt(2011, 2, 22, 0, 0), "Kanya");
+    EXPECT_EQ(SaturnSignAt(2020, 1, 24, 12, 0), "Dhanush");
+    EXPECT_EQ(SaturnSignAt(2000, 1, 1, 12, 0), "Mesha");
+}
+
+}  // namespace
+}  // namespace app
