@@ -1,0 +1,66 @@
+// Cost of one reading and of each engine operation.
+#include <benchmark/benchmark.h>
+
+#include "app/Session.hpp"
+#include "fakes/FakeCalculationView.hpp"
+
+namespace {
+
+app::BirthDetails Moment() {
+    app::BirthDetails r;
+    r.Day = 22; r.Month = 2; r.Year = 2011; r.Hour = 17; r.Minute = 30;
+    r.ZoneHour = 5; r.ZoneMinute = 30; r.LonDeg = 77; r.LonMin = 13; r.East = true;
+    r.LatDeg = 28; r.LatMin = 40;
+    r.ZoneHourText = "-5"; r.ZoneMinuteText = "-30";
+    return r;
+}
+
+void RunCalculation(benchmark::State& state) {
+    fakes::FakeCalculationView view;
+    for (auto& p : view.Panels) {
+        p.ZoneHourText = "-5"; p.ZoneMinuteText = "-30"; p.LonDegText = "77"; p.LonMinText = "13";
+        p.LatDegText = "28"; p.LatMinText = "40";
+    }
+    view.Panels[0].YearText = "1980";
+    view.Panels[1].YearText = "2026";
+    for (auto _ : state) {
+        app::Session session;
+        benchmark::DoNotOptimize(session.RunCalculation(view));
+        benchmark::DoNotOptimize(session.RashiReading.StatusText.data());
+    }
+}
+BENCHMARK(RunCalculation);
+
+void ComputeSkyFrame(benchmark::State& state) {
+    const app::BirthDetails r = Moment();
+    engine::VedicEngine e;
+    for (auto _ : state) {
+        e.ComputeSkyFrame(r);
+        benchmark::DoNotOptimize(e.Results().AscendantText.data());
+    }
+}
+BENCHMARK(ComputeSkyFrame);
+
+void ComputeMoonChart(benchmark::State& state) {
+    const app::BirthDetails r = Moment();
+    engine::VedicEngine e;
+    for (auto _ : state) {
+        e.ComputeMoonChart(r);
+        benchmark::DoNotOptimize(e.Results().MoonSignName.data());
+    }
+}
+BENCHMARK(ComputeMoonChart);
+
+void BuildPlanetTable(benchmark::State& state) {
+    const app::BirthDetails r = Moment();
+    engine::VedicEngine e;
+    e.ComputeSkyFrame(r);
+    e.ComputeMoonChart(r);
+    for (auto _ : state) {
+        e.BuildPlanetTable(r);
+        benchmark::DoNotOptimize(e.Results().PlanetTable[6].data());
+    }
+}
+BENCHMARK(BuildPlanetTable);
+
+}  // namespace

@@ -1,0 +1,370 @@
+#include "cli/CliApp.hpp"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <filesystem>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <regex>
+#include <sstream>
+
+#include "app/FileIo.hpp"
+#include "app/SavedReading.hpp"
+#include "app/Session.hpp"
+#include "app/TimeZones.hpp"
+#include "app/Validation.hpp"
+#include "engine/VedicEngine.hpp"
+#include "reading/ResultLayout.hpp"
+
+namespace cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A malformed option value: reported with the usage, exit code 2.
+struct BadOption : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct PanelOptions {
+    std::string date, time, zone, lon, lat;
+    bool dst = false;
+};
+
+std::smatch MatchOrThrow(const std::string& value, const std::regex& pattern, const std::string& what) {
+    std::smatch m;
+    if (!std::regex_match(value, m, pattern)) throw BadOption(what);
+    return m;
+}
+
+// Fills a panel's entries from the options, as the window's lists and
+// fields would hold them.
+app::PanelEntries Entries(const PanelOptions& o, const std::string& prefix, const app::PanelEntries* birth) {
+    app::PanelEntries p;
+    static const std::regex date(R"((\d{4})-(\d{2})-(\d{2}))");
+    const auto d = MatchOrThrow(o.date, date, "--" + prefix + "-date must be YYYY-MM-DD, got '" + o.date + "'");
+    const int year = std::stoi(d[1]), month = std::stoi(d[2]), day = std::stoi(d[3]);
+    if (year < 1901 || year > 2050) throw BadOption("--" + prefix + "-date: the year must lie in 1901..2050");
+    if (month < 1 || month > 12) throw BadOption("--" + prefix + "-date: the month must lie in 01..12");
+    if (day < 1 || day > 31) throw BadOption("--" + prefix + "-date: the day must lie in 01..31");
+    p.MonthIndex = month - 1;
+    p.DayText = std::to_string(day);
+    p.YearText = std::to_string(year);
+
+    static const std::regex time(R"((\d{1,2}):(\d{2}))");
+    const auto t = MatchOrThrow(o.time, time, "--" + prefix + "-time must be HH:MM, got '" + o.time + "'");
+    const int hour = std::stoi(t[1]), minute = std::stoi(t[2]);
+    if (hour > 23 || minute > 59) throw BadOption("--" + prefix + "-time: hours 0..23, minutes 0..59");
+    p.HourText = std::to_string(hour);
+    p.MinuteText = std::to_string(minute);
+
+    if (!o.zone.empty()) {
+        static const std::regex zone(R"((-?\d{1,4}):(-?\d{1,4}))");
+        const auto z = MatchOrThrow(o.zone, zone, "--" + prefix + "-zone must be H:M (each may start with -), got '" + o.zone + "'");
+        p.ZoneHourText = z[1];
+        p.ZoneMinuteText = z[2];
+    }
+    // A place left out keeps its fields empty; its hemisphere choice follows
+    // the birth place, so that the birth place stands as a whole.
+    if (!o.lon.empty()) {
+        static const std::regex lon(R"((\d{1,4}):(\d{1,4})([EW]))");
+        const auto l = MatchOrThrow(o.lon, lon, "--" + prefix + "-lon must be D:M followed by E or W, got '" + o.lon + "'");
+        p.LonDegText = l[1];
+        p.LonMinText = l[2];
+        p.East = l[3] == "E";
+    } else if (birth) {
+        p.East = birth->East;
+    }
+    if (!o.lat.empty()) {
+        static const std::regex lat(R"((\d{1,4}):(\d{1,4})([NS]))");
+        const auto l = MatchOrThrow(o.lat, lat, "--" + prefix + "-lat must be D:M followed by N or S, got '" + o.lat + "'");
+        p.LatDegText = l[1];
+        p.LatMinText = l[2];
+        p.South = l[3] == "S";
+    } else if (birth) {
+        p.South = birth->South;
+    }
+    p.DstState = o.dst ? 1 : 0;
+    return p;
+}
+
+class OptionsView : public app::CalculationView {
+public:
+    OptionsView(std::string name, app::PanelEntries birth, app::PanelEntries now)
+        : name_(std::move(name)), panels_{std::move(birth), std::move(now)} {}
+    bool ValidateBirthDetails() override {
+        failure_ = app::ValidateBirthDetails(name_, panels_[0], panels_[1]);
+        return !failure_;
+    }
+    std::string NameText() const override { return name_; }
+    app::PanelEntries Entries(int panel) const override { return panels_[panel]; }
+    void ShowResult() override {}
+    const std::optional<app::ValidationFailure>& Failure() const { return failure_; }
+
+private:
+    std::string name_;
+    app::PanelEntries panels_[2];
+    std::optional<app::ValidationFailure> failure_;
+};
+
+// Word-wraps a paragraph under an indent. Runs of blanks inside a line are
+// kept as they are; a line breaks only at a blank.
+void Wrapped(std::ostream& out, std::string_view text, std::string_view indent = "  ", std::size_t width = 78) {
+    out << indent;
+    std::size_t column = indent.size();
+    std::string gap;
+    bool lineStart = true;
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
+        if (word.empty()) {  // one more blank of a run
+            gap += ' ';
+            continue;
+        }
+        if (!lineStart && column + gap.size() + word.size() > width) {
+            out << '\n' << indent;
+            column = indent.size();
+            gap.clear();
+        } else if (!lineStart) {
+            out << gap;
+            column += gap.size();
+        }
+        out << word;
+        column += word.size();
+        gap = " ";
+        lineStart = false;
+    }
+    out << '\n';
+}
+
+void WriteReport(std::ostream& out, const std::string& title, const reading::RashiReading& r) {
+    out << title << "\n\n";
+    out << r.StatusText << '\n' << reading::SaturnLine(r) << "\n\n";
+    out << reading::InterpretationHeading << '\n';
+    Wrapped(out, r.InterpretationText);
+    out << '\n' << reading::RemediesHeading << '\n';
+    std::string_view remedies = r.RemediesText;
+    while (!remedies.empty()) {
+        const auto end = remedies.find("\r\n");
+        const std::string_view line = remedies.substr(0, end);
+        if (line.empty()) out << '\n';
+        else Wrapped(out, line, "  ");
+        remedies = end == std::string_view::npos ? std::string_view{} : remedies.substr(end + 2);
+    }
+    out << "\nMoon Sign (Rashi): " << r.VedicName << '\n';
+    int panel = -1;
+    for (const auto& label : reading::ResultLabels) {
+        if (label.SubPanel != panel) {
+            panel = label.SubPanel;
+            out << '\n' << reading::RashiTabCaptions[static_cast<std::size_t>(panel)] << '\n';
+        }
+        const std::string& value = r.*(label.Field);
+        if (value.size() + label.Heading.size() <= 70) {
+            out << "  " << label.Heading << ": " << value << '\n';
+        } else {
+            out << "  " << label.Heading << ":\n";
+            Wrapped(out, value, "    ");
+        }
+    }
+}
+
+Json ReadingJson(const reading::RashiReading& r) {
+    Json j = Json::object();
+    for (const auto& f : reading::SignFields) j[std::string(f.Name)] = r.*(f.Field);
+    j["interpretation"] = r.InterpretationText;
+    j["remedies"] = r.RemediesText;
+    return j;
+}
+
+struct UtcMoment {
+    int year, month, day, hour, minute;
+};
+
+UtcMoment SystemClockNow() {
+    using namespace std::chrono;
+    const auto now = floor<minutes>(system_clock::now());
+    const auto date = floor<days>(now);
+    const year_month_day ymd{date};
+    const hh_mm_ss<minutes> hm{now - date};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hm.hours().count()),
+            static_cast<int>(hm.minutes().count())};
+}
+
+UtcMoment ParseUtc(const std::string& text) {
+    static const std::regex utc(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})Z?)");
+    const auto m = MatchOrThrow(text, utc, "--at must be YYYY-MM-DDTHH:MM, got '" + text + "'");
+    UtcMoment u{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
+    if (u.year < 1901 || u.year > 2050 || u.month < 1 || u.month > 12 || u.day < 1 || u.day > 31 || u.hour > 23 ||
+        u.minute > 59)
+        throw BadOption("--at: not a moment of 1901..2050");
+    return u;
+}
+
+void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, bool required) {
+    const std::string when = prefix == "birth" ? "of birth" : "of the current day";
+    cmd->add_option("--" + prefix + "-date", o.date, "date " + when + ", YYYY-MM-DD (1901..2050)")->required();
+    cmd->add_option("--" + prefix + "-time", o.time, "local clock time " + when + ", HH:MM")->required();
+    auto* zone = cmd->add_option("--" + prefix + "-zone", o.zone,
+                                 "time zone " + when + ", H:M as the zone fields hold it (- for East, as the picker writes)");
+    auto* lon = cmd->add_option("--" + prefix + "-lon", o.lon, "longitude " + when + ", D:M then E or W");
+    auto* lat = cmd->add_option("--" + prefix + "-lat", o.lat, "latitude " + when + ", D:M then N or S");
+    if (!required) {
+        zone->description(zone->get_description() + "; left out: the birth zone");
+        lon->description(lon->get_description() + "; left out: the birth place");
+        lat->description(lat->get_description() + "; left out: the birth place");
+    }
+    cmd->add_flag("--" + prefix + "-dst", o.dst, "daylight saving time in force " + when);
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App program{"Shani Sade Sati calculator: the natal Moon sign, Saturn's sign today and the reading.",
+                     "sadesati"};
+    program.require_subcommand(1);
+    program.set_help_all_flag("--help-all", "help for every command");
+
+    // reading
+    auto* readingCmd = program.add_subcommand("reading", "compute a reading from the moments and places of birth and of today");
+    std::string name;
+    PanelOptions birth, now;
+    bool readingJson = false;
+    std::string savePath;
+    readingCmd->add_option("--name", name, "the person's name");
+    AddPanelOptions(readingCmd, birth, "birth", true);
+    AddPanelOptions(readingCmd, now, "now", false);
+    readingCmd->add_flag("--json", readingJson, "write the reading as one JSON object");
+    readingCmd->add_option("--save", savePath, "also save the reading to this .vss file");
+
+    // open
+    auto* openCmd = program.add_subcommand("open", "show the reading of a saved .vss file, told against Saturn's sign now");
+    std::string openPath, at;
+    bool openJson = false;
+    openCmd->add_option("file", openPath, "the saved reading")->required();
+    openCmd->add_flag("--json", openJson, "write the reading as one JSON object");
+    openCmd->add_option("--at", at, "the moment, in universal time, to take Saturn's sign for (YYYY-MM-DDTHH:MM; default now)");
+
+    // zones
+    auto* zonesCmd = program.add_subcommand("zones", "list the named time zones and the zone fields each one fills");
+    bool zonesJson = false;
+    zonesCmd->add_flag("--json", zonesJson, "write the table as JSON");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
+    const auto usage = [&](const CLI::App* cmd) {
+        err << cmd->help() << std::flush;
+    };
+    const CLI::App* parsed = &program;
+    try {
+        program.parse(reversed);
+        for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
+    } catch (const CLI::CallForHelp&) {
+        for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
+        out << parsed->help();
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        out << program.help("", CLI::AppFormatMode::All);
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
+        err << "sadesati: " << e.what() << "\n\n";
+        usage(parsed);
+        return 2;
+    }
+
+    try {
+        if (parsed == readingCmd) {
+            const app::PanelEntries birthEntries = Entries(birth, "birth", nullptr);
+            const app::PanelEntries nowEntries = Entries(now, "now", &birthEntries);
+            std::string saveTarget = savePath;
+            if (!saveTarget.empty()) {
+                const std::string file = std::filesystem::path(saveTarget).filename().string();
+                if (file.find('.') == std::string::npos) saveTarget += ".vss";
+                else if (!app::HasSavedReadingExtension(saveTarget)) throw BadOption("--save: the file name must end in .vss");
+            }
+            OptionsView view(name, birthEntries, nowEntries);
+            app::Session session;
+            if (!session.RunCalculation(view)) {
+                err << view.Failure()->Message << '\n';
+                return 2;
+            }
+            // The reading consumed the Saturn sign; the planet table still
+            // holds it.
+            const auto& results = session.Engine.Results();
+            const std::string saturnSign = app::SignOfPlanetRow(results.PlanetTable[engine::ShaniRow]);
+            if (!saveTarget.empty() && !app::WriteFileAtomically(saveTarget, app::SavedReadingContent(session.MoonSign))) {
+                err << app::NotSavedMessage << '\n';
+                return 1;
+            }
+            if (readingJson) {
+                Json j;
+                j["name"] = session.BirthDetails.Name;
+                j["moonSign"] = session.MoonSign;
+                j["moonPosition"] = session.BirthMoonPositionText;
+                j["saturnSign"] = saturnSign;
+                j["planetTable"] = results.PlanetTable;
+                j["ayanamsa"] = results.AyanamsaCorrection;
+                j["status"] = session.RashiReading.StatusText;
+                j["saturnLine"] = reading::SaturnLine(session.RashiReading);
+                j["reading"] = ReadingJson(session.RashiReading);
+                out << j.dump(2) << '\n';
+            } else {
+                WriteReport(out, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
+            }
+            return 0;
+        }
+        if (parsed == openCmd) {
+            const UtcMoment when = at.empty() ? SystemClockNow() : ParseUtc(at);
+            const auto content = app::HasSavedReadingExtension(openPath) ? app::ReadWholeFile(openPath) : std::nullopt;
+            app::Session session;
+            const std::string saturnNow = app::SaturnSignAt(when.year, when.month, when.day, when.hour, when.minute);
+            if (!content || !session.OpenSavedReading(*content, saturnNow)) {
+                err << app::CheckTheFileMessage << '\n';
+                return 1;
+            }
+            if (openJson) {
+                Json j;
+                j["moonSign"] = session.MoonSign;
+                j["saturnSign"] = saturnNow;
+                j["status"] = session.RashiReading.StatusText;
+                j["saturnLine"] = reading::SaturnLine(session.RashiReading);
+                j["reading"] = ReadingJson(session.RashiReading);
+                out << j.dump(2) << '\n';
+            } else {
+                std::ostringstream title;
+                title << "Saved reading " << openPath << ", told against Saturn on " << std::setfill('0')
+                      << std::setw(4) << when.year << '-' << std::setw(2) << when.month << '-' << std::setw(2)
+                      << when.day << ' ' << std::setw(2) << when.hour << ':' << std::setw(2) << when.minute << " UT";
+                WriteReport(out, title.str(), session.RashiReading);
+            }
+            return 0;
+        }
+        if (parsed == zonesCmd) {
+            if (zonesJson) {
+                Json rows = Json::array();
+                for (std::size_t i = 0; i < app::TimeZones.size(); ++i)
+                    rows.push_back({{"row", i},
+                                    {"text", app::TimeZones[i].DisplayText},
+                                    {"hour", app::ZoneHourText(app::TimeZones[i])},
+                                    {"minute", app::ZoneMinuteText(app::TimeZones[i])}});
+                out << rows.dump(2) << '\n';
+            } else {
+                out << "Row  Hour  Min  Time zone\n";
+                for (std::size_t i = 0; i < app::TimeZones.size(); ++i)
+                    out << std::setw(3) << i << "  " << std::setw(4) << app::ZoneHourText(app::TimeZones[i]) << "  "
+                        << std::setw(3) << app::ZoneMinuteText(app::TimeZones[i]) << "  "
+                        << app::TimeZones[i].DisplayText << '\n';
+            }
+            return 0;
+        }
+    } catch (const BadOption& e) {
+        err << "sadesati: " << e.what() << "\n\n";
+        usage(parsed);
+        return 2;
+    }
+    return 2;
+}
+
+}  // namespace cli
