@@ -1,0 +1,74 @@
+#pragma once
+// The services of the desktop that the program's logic uses, as small
+// interfaces without Qt. The desktop program gives Qt implementations; the
+// tests give fakes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Validation.hpp"
+
+namespace app {
+
+inline constexpr std::string_view ApplicationTitle = "DE Zazo Raza";
+inline constexpr std::string_view WindowTitle = "DE Zazo Raza v1.20";
+
+// Message boxes titled with the application title.
+class UserPrompt {
+public:
+    virtual ~UserPrompt() = default;
+    virtual void ShowMessage(std::string_view text, MessageIcon icon) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool AskYesNo(std::string_view text, MessageIcon icon) = 0;
+};
+
+struct FileDialogSpec {
+    std::string Title;
+    std::string Filter;            // "Description (*.pattern)"
+    std::string DefaultExtension;  // appended to a name typed without one
+};
+
+// The common file dialog. An empty optional is a cancellation.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // Asks before overwriting; the folder must exist.
+    virtual std::optional<std::string> ChooseSaveFile(const FileDialogSpec& spec) = 0;
+    // The file must exist.
+    virtual std::optional<std::string> ChooseOpenFile(const FileDialogSpec& spec) = 0;
+};
+
+// Tells a second copy of the program that a first one runs.
+class InstanceGuard {
+public:
+    virtual ~InstanceGuard() = default;
+    virtual bool AnotherInstanceRunning() = 0;
+};
+
+struct UtcMoment {
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual UtcMoment NowUtc() = 0;
+};
+
+// A uniform generator of single-precision values in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void SeedFromTimer() = 0;
+    virtual float Next() = 0;
+};
+
+// Hands a web address to the desktop's default browser. Failures are silent.
+class UrlLauncher {
+public:
+    virtual ~UrlLauncher() = default;
+    virtual void OpenUrl(const std::string& address) = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#pragma once
+// The desktop program: the session, the services it runs on, its windows,
+// and the operations that move between them.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "app/Platform.hpp"
+#include "app/Session.hpp"
+#include "online/Pages.hpp"
+
+namespace ui {
+
+class frmMain;
+class frmResult;
+class frmNagScreen;
+
+struct Services {
+    app::UserPrompt& Prompt;
+    app::FileChooser& Files;
+    app::InstanceGuard& Guard;
+    app::Clock& Clock;
+    app::RandomSource& Random;
+    app::UrlLauncher& Launcher;
+    // Ends the program's event loop; tests record the call instead.
+    std::function<void()> Exit;
+};
+
+class DesktopApp : public QObject {
+    Q_OBJECT
+public:
+    explicit DesktopApp(Services services);
+    ~DesktopApp() override;
+
+    // The start-up sequence. False when the program ends at once (a second
+    // copy).
+    bool Start();
+
+    void RunCalculation();
+    // A new result window for the latest reading.
+    void ShowResultWindow();
+    void OpenSavedReading();
+    void SaveReading();
+    void BackToMain();
+    // Stores the group in ZoneGroupIndex and shows the picker modally.
+    void ShowTimeZonePicker(int group);
+    void ShowAbout();
+    void AskForUpdate();
+    // Shown when the input window or the result window is closed by the user.
+    void ShowClosingWindow();
+    void QuitApplication();
+
+    app::Session& Session() { return session_; }
+    online::Pages& Pages() { return pages_; }
+    app::UserPrompt& Prompt() { return services_.Prompt; }
+    app::UrlLauncher& Launcher() { return services_.Launcher; }
+    frmMain* MainWindow() const;
+    frmResult* ResultWindow() const;
+    frmNagScreen* StartupWindow() const;
+
+    // The zone group the picker writes: 0 or 1.
+    int ZoneGroupIndex = 0;
+
+private:
+    frmMain* EnsureMainWindow();
+
+    Services services_;
+    app::Session session_;
+    online::Pages pages_;
+    QPointer<frmNagScreen> startup_;
+    QPointer<frmMain> main_;
+    QPointer<frmResult> result_;
+    bool quitting_ = false;
+};
+
+}  // namespace ui

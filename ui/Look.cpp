@@ -1,0 +1,82 @@
+#include "ui/Look.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "ui/DesktopApp.hpp"
+
+namespace ui {
+
+QString Shown(const char* caption) { return QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+void ApplyLook(QApplication& application) {
+    QFont font = application.font();
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setPointSize(9);
+    application.setFont(font);
+    application.setStyle(QStringLiteral("Fusion"));
+    application.setStyleSheet(QStringLiteral(R"(
+        QMainWindow, QDialog { background: #f6f1e7; }
+        QGroupBox { font-weight: bold; color: #5a2d0c; border: 1px solid #d9c9a8; border-radius: 6px;
+                    margin-top: 10px; background: #fffaf0; }
+        QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
+        QGroupBox QGroupBox { font-weight: normal; background: #fbf4e4; }
+        QGroupBox QLabel, QGroupBox QRadioButton, QGroupBox QCheckBox { font-weight: normal; color: #2b2118; }
+        QLabel#caption { color: #5a2d0c; font-weight: bold; }
+        QLabel#hint { color: #8a7a66; }
+        QLabel#lblIntro { color: #3b2a1a; background: #fff3da; border: 1px solid #ecd9b0; border-radius: 6px;
+                          padding: 8px; }
+        QLabel[link="true"] { color: #1b4f9c; text-decoration: underline; }
+        QLabel[link="true"]:hover { color: #c0392b; }
+        QLabel#lblStatus { color: #b00000; font-size: 12pt; font-weight: bold; }
+        QLabel#lblSaturnLine { color: #b00000; font-weight: bold; }
+        QLabel#heading { color: #7a1f1f; font-weight: bold; font-size: 10pt; }
+        QLabel#value { color: #2b2118; }
+        QLabel#lblVedicName { color: #5a2d0c; font-size: 16pt; font-weight: bold; }
+        QPushButton { padding: 5px 14px; border: 1px solid #b59b6d; border-radius: 4px; background: #fdf6e6; }
+        QPushButton:hover { background: #f7e7c4; }
+        QPushButton:pressed { background: #eed8a8; }
+        QPushButton[accent="true"] { background: #8c2f0e; color: white; border-color: #6d220a; font-weight: bold; }
+        QPushButton[accent="true"]:hover { background: #a63a12; }
+        QLineEdit { padding: 2px 4px; border: 1px solid #c9b38a; border-radius: 3px; background: white; }
+        QLineEdit:focus { border-color: #8c2f0e; }
+        QTabWidget::pane { border: 1px solid #d9c9a8; background: #fffaf0; }
+        QTabBar::tab { padding: 5px 10px; background: #f1e6cf; border: 1px solid #d9c9a8; border-bottom: none;
+                       margin-right: 1px; }
+        QTabBar::tab:selected { background: #fffaf0; color: #5a2d0c; font-weight: bold; }
+        QListWidget { background: white; border: 1px solid #c9b38a; }
+    )"));
+}
+
+LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setObjectName(objectName);
+    setProperty("link", true);
+    setCursor(Qt::PointingHandCursor);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void AddHelpMenu(QMenu* help, DesktopApp& app, const std::function<void()>& about) {
+    const auto add = [&](const char* name, const QString& text, const std::function<void()>& action) {
+        QAction* a = help->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        QObject::connect(a, &QAction::triggered, &app, action);
+    };
+    add("mnuOnline", QStringLiteral("&Online Help"), [&app] { app.Pages().OpenHelpPage(); });
+    add("mnuVisit", QStringLiteral("&Visit Us Online"), [&app] { app.Pages().OpenHomePage(); });
+    help->addSeparator();
+    add("mnuUpdate", QStringLiteral("Check for Software &Update"), [&app] { app.Pages().OpenDownloadPage(); });
+    help->addSeparator();
+    add("mnuAbout", QStringLiteral("&About Software"), about);
+}
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+// What the windows share: the face and colours, link labels, the advert and
+// promotion texts, and the Help menu.
+
+#include <QLabel>
+#include <functional>
+
+class QApplication;
+class QMenu;
+
+namespace ui {
+
+class DesktopApp;
+
+inline constexpr const char* FullBrandOffer =
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+    "branded for your website. Click here for more details.";
+// As the caption is written: "&&" shows as one "&".
+inline constexpr const char* CoBrandOffer =
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &&  link "
+    "here. See \"Help\" for details.    Click Here for more info on co-branding.";
+// The result window's copy, with single blanks before "Click".
+inline constexpr const char* CoBrandOfferResult =
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &&  link "
+    "here. See \"Help\" for details. Click Here for more info on co-branding.";
+inline constexpr const char* BoardInvitation =
+    "Join the free astrology discussions on VelquorBoard at velquorboard.example - click here.";
+inline constexpr const char* AboutText =
+    "Sade Sati implies to the relative position of your moon sign and the current position of Saturn (Shani). There "
+    "may be some ill luck associated with this period. But some people also associate extreme good luck with this "
+    "period. Some astrologers also prescribe certain remedies.";
+inline constexpr const char* HomePageInvitation = "Click here to visit our web site: velquorboard.example";
+
+// A caption as a label shows it: "&&" becomes "&".
+QString Shown(const char* caption);
+
+// The program's face (Verdana where the machine has it, a close sans face
+// otherwise) and colours.
+void ApplyLook(QApplication& application);
+
+// A label that acts as a link: hand cursor, link colour, a click signal.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString& objectName, const QString& text, QWidget* parent);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// "&Online Help", "&Visit Us Online", "Check for Software &Update" and
+// "&About Software", with separators, as both main windows carry them.
+void AddHelpMenu(QMenu* help, DesktopApp& app, const std::function<void()>& about);
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+#include "ui/QtPlatform.hpp"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+#include <chrono>
+
+#include "ui/Text.hpp"
+
+namespace ui {
+namespace {
+
+QMessageBox::Icon ToQt(app::MessageIcon icon) {
+    switch (icon) {
+        case app::MessageIcon::Error: return QMessageBox::Critical;
+        case app::MessageIcon::Question: return QMessageBox::Question;
+        case app::MessageIcon::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+std::optional<std::string> RunDialog(QFileDialog::AcceptMode mode, const app::FileDialogSpec& spec) {
+    QFileDialog dialog(QApplication::activeWindow(), Q(spec.Title));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(Q(spec.Filter));
+    dialog.setDefaultSuffix(Q(spec.DefaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return S(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace
+
+void QtUserPrompt::ShowMessage(std::string_view text, app::MessageIcon icon) {
+    QMessageBox box(ToQt(icon), Q(app::ApplicationTitle), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtUserPrompt::AskYesNo(std::string_view text, app::MessageIcon icon) {
+    QMessageBox box(ToQt(icon), Q(app::ApplicationTitle), Q(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtFileChooser::ChooseSaveFile(const app::FileDialogSpec& spec) {
+    return RunDialog(QFileDialog::AcceptSave, spec);
+}
+
+std::optional<std::string> QtFileChooser::ChooseOpenFile(const app::FileDialogSpec& spec) {
+    return RunDialog(QFileDialog::AcceptOpen, spec);
+}
+
+QtInstanceGuard::QtInstanceGuard(const QString& lockPath) : lock_(lockPath) {
+    lock_.setStaleLockTime(0);  // stale only when its process is gone, never by age
+}
+
+bool QtInstanceGuard::AnotherInstanceRunning() {
+    if (lock_.isLocked() || lock_.tryLock(0)) return false;
+    // Only a lock held by a live process counts; a folder we cannot write to
+    // must not keep the program from starting.
+    return lock_.error() == QLockFile::LockFailedError;
+}
+
+QString DefaultLockPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    return QDir(folder).filePath(QCoreApplication::applicationName() + QStringLiteral(".lock"));
+}
+
+app::UtcMoment SystemClock::NowUtc() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
+}
+
+void TimerRandom::SeedFromTimer() {
+    engine_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+float TimerRandom::Next() {
+    float r = std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_);
+    return r < 1.0f ? r : 0.0f;  // some library versions can round up to 1
+}
+
+void DesktopUrlLauncher::OpenUrl(const std::string& address) {
+    // The result is not looked at: a missing browser leaves the program as it was.
+    QDesktopServices::openUrl(QUrl(Q(address), QUrl::StrictMode));
+}
+
+}  // namespace ui

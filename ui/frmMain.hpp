@@ -1,0 +1,79 @@
+#pragma once
+// The birth-details window: two panels of entries on top of each other, the
+// checks, the digit-only key filter, and the way to a reading.
+
+#include <QMainWindow>
+#include <array>
+
+#include "app/Session.hpp"
+#include "app/Validation.hpp"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QWidget;
+
+namespace ui {
+
+class DesktopApp;
+
+class frmMain : public QMainWindow, public app::CalculationView {
+    Q_OBJECT
+public:
+    explicit frmMain(DesktopApp& app);
+
+    // app::CalculationView
+    bool ValidateBirthDetails() override;
+    std::string NameText() const override;
+    app::PanelEntries Entries(int panel) const override;
+    void ShowResult() override;
+
+    // Brings panel p (0 Personal Details, 1 Current Day Details) to the front.
+    void ShowPanel(int panel);
+    int FrontPanel() const;
+    // Which advert is in front: true for the full-brand offer.
+    void BringAdvertToFront(bool fullBrand);
+    // The zone fields of a panel, written by the time zone picker.
+    void SetZoneTexts(int panel, const QString& hour, const QString& minute);
+    // Closing by program (opening a saved reading) shows no closing window.
+    void CloseWithoutClosingWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Panel {
+        QWidget* frame = nullptr;
+        QComboBox *month = nullptr, *day = nullptr, *year = nullptr, *hour = nullptr, *minute = nullptr,
+                  *second = nullptr;
+        QLineEdit *city = nullptr, *state = nullptr, *country = nullptr;
+        QLineEdit *latDeg = nullptr, *latMin = nullptr, *lonDeg = nullptr, *lonMin = nullptr;
+        QLineEdit *zoneHour = nullptr, *zoneMinute = nullptr;
+        QRadioButton *north = nullptr, *south = nullptr, *east = nullptr, *west = nullptr;
+        QCheckBox* dst = nullptr;
+        QLabel* tzHelp = nullptr;
+        QPushButton* browser = nullptr;
+    };
+
+    QWidget* BuildPanel(int p);
+    void CreateMenus();
+    void SearchPlace(int p);
+    void Focus(app::FocusField field);
+
+    DesktopApp& app_;
+    QLineEdit* txtName_ = nullptr;
+    std::array<Panel, 2> panels_;
+    QStackedWidget* stack_ = nullptr;
+    QStackedWidget* adverts_ = nullptr;
+    QWidget* fraFullBrand_ = nullptr;
+    QLabel* lblCobrand_ = nullptr;
+    bool closingByProgram_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,313 @@
+#include "ui/frmResult.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/DetailsText.hpp"
+#include "engine/PositionText.hpp"
+#include "app/Platform.hpp"
+#include "reading/ResultLayout.hpp"
+#include "ui/DesktopApp.hpp"
+#include "ui/Look.hpp"
+#include "ui/Text.hpp"
+
+namespace ui {
+namespace {
+
+// The twelve pictures, in their stored order, each under its key.
+constexpr std::array<const char*, 12> SignPictureKeys{"Aquarius", "Aries",  "Cancer",      "Capricorn",
+                                                      "Gemini",   "Leo",    "Libra",       "Pisces",
+                                                      "Sagittarius", "Scorpio", "Taurus", "Virgo"};
+
+QLabel* Value(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setProperty("role", QStringLiteral("value"));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* Heading(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setProperty("role", QStringLiteral("heading"));
+    label->setStyleSheet(QStringLiteral("color: #7a1f1f; font-weight: bold;"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// Line breaks as a label draws them.
+QString Lines(const std::string& text) { return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+QPixmap SignPicture(const QString& englishName) {
+    for (const char* key : SignPictureKeys)
+        if (englishName == QLatin1String(key)) return QPixmap(QStringLiteral(":/signs/%1.jpg").arg(QLatin1String(key)));
+    return {};
+}
+
+frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details)
+    : app_(app) {
+    setObjectName(QStringLiteral("frmResult"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Q(app::WindowTitle));
+    CreateMenus();
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(8);
+
+    TS_ = new QTabWidget(central);
+    TS_->setObjectName(QStringLiteral("TS"));
+    TS_->addTab(BuildDetails(0, details), QStringLiteral("Date of Birth Details"));
+    TS_->addTab(BuildDetails(1, details), QStringLiteral("Current Day Details"));
+    TS_->addTab(BuildSadeSati(reading), QStringLiteral("Sade Sati"));
+    TS_->addTab(BuildRashi(reading), QStringLiteral("Moon Sign (Rashi)"));
+    column->addWidget(TS_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto* back = new QPushButton(QStringLiteral("&Back To Main"), central);
+    back->setObjectName(QStringLiteral("cmdBack"));
+    connect(back, &QPushButton::clicked, &app_, &DesktopApp::BackToMain);
+    auto* save = new QPushButton(QStringLiteral("&Save"), central);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    save->setProperty("accent", true);
+    connect(save, &QPushButton::clicked, &app_, &DesktopApp::SaveReading);
+    buttons->addWidget(back);
+    buttons->addStretch();
+    buttons->addWidget(save);
+    column->addLayout(buttons);
+
+    auto* fraFullBrand = new QFrame(central);
+    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    auto* fullLayout = new QVBoxLayout(fraFullBrand);
+    fullLayout->setContentsMargins(0, 0, 0, 0);
+    auto* fullBrand = new LinkLabel(QStringLiteral("lblFullBrand"), FullBrandOffer, fraFullBrand);
+    connect(fullBrand, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenFullBrandPage(); });
+    fullLayout->addWidget(fullBrand);
+    column->addWidget(fraFullBrand);
+    auto* coBrand = new LinkLabel(QStringLiteral("Label1"), Shown(CoBrandOfferResult), central);
+    connect(coBrand, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenCoBrandPage(); });
+    column->addWidget(coBrand);
+    auto* board = new LinkLabel(QStringLiteral("Label61"), BoardInvitation, central);
+    connect(board, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenHomePage(); });
+    column->addWidget(board);
+    setCentralWidget(central);
+
+    // Opens on the verdict, with the Moon sign tab on its details.
+    TS_->setCurrentIndex(2);
+    ShowRashiPanel(0);
+    resize(820, 640);
+}
+
+void frmResult::CreateMenus() {
+    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    auto* back = file->addAction(QStringLiteral("&Back"));
+    back->setObjectName(QStringLiteral("mnuBack"));
+    connect(back, &QAction::triggered, &app_, &DesktopApp::BackToMain);
+    file->addSeparator();
+    auto* save = file->addAction(QStringLiteral("&Save"));
+    save->setObjectName(QStringLiteral("mnuSave"));
+    connect(save, &QAction::triggered, &app_, &DesktopApp::SaveReading);
+
+    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    AddHelpMenu(help, app_, [this] { ShowRashiPanel(8); });
+
+    auto* donate = menuBar()->addAction(QStringLiteral("&Donate"));
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+    connect(donate, &QAction::triggered, &app_, [this] { app_.Pages().OpenDonatePage(); });
+    auto* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
+    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    makeMoney->setVisible(false);
+    makeMoney->setEnabled(false);
+    connect(makeMoney, &QAction::triggered, &app_, [this] { app_.Pages().OpenFullBrandPage(); });
+}
+
+QWidget* frmResult::BuildDetails(int panel, const EnteredDetails& details) {
+    auto* frame = new QWidget;
+    frame->setObjectName(panel == 0 ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(24, 20, 24, 20);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(14);
+    const app::PanelDetails d = app::DetailsOf(details.Panels[panel]);
+    std::vector<std::pair<QString, QString>> rows;
+    if (panel == 0) rows.emplace_back(QStringLiteral("Name"), Q(engine::Trim(details.Name)));
+    rows.emplace_back(QStringLiteral("Date of Birth"), Q(d.Date));
+    rows.emplace_back(QStringLiteral("Time of Birth"), Q(d.Time));
+    rows.emplace_back(QStringLiteral("Time Zone"), Q(d.Zone));
+    rows.emplace_back(QStringLiteral("Longitude"), Q(d.Longitude));
+    rows.emplace_back(QStringLiteral("Latitude"), Q(d.Latitude));
+    const int first = panel == 0 ? 0 : 6;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        grid->addWidget(Heading(Indexed("lblLabel", first + i), rows[static_cast<std::size_t>(i)].first, frame), i, 0);
+        grid->addWidget(Value(Indexed("lblCaption", first + i), rows[static_cast<std::size_t>(i)].second, frame), i, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(static_cast<int>(rows.size()), 1);
+    return frame;
+}
+
+QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("fraSadeSati"));
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(24, 18, 24, 18);
+    column->setSpacing(8);
+    auto* status = Value(Indexed("lblSadeSati", 2), Q(r.StatusText), frame);
+    status->setStyleSheet(QStringLiteral("color: #c00000; font-size: 13pt; font-weight: bold;"));
+    auto* saturn = Value(Indexed("lblSadeSati", 3), Q(reading::SaturnLine(r)), frame);
+    saturn->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    column->addWidget(status);
+    column->addWidget(saturn);
+    column->addSpacing(10);
+    column->addWidget(Heading(Indexed("lblLabels", 0), Q(reading::InterpretationHeading), frame));
+    column->addWidget(Value(Indexed("lblSadeSati", 0), Q(r.InterpretationText), frame));
+    column->addSpacing(10);
+    column->addWidget(Heading(Indexed("lblLabels", 1), Q(reading::RemediesHeading), frame));
+    column->addWidget(Value(Indexed("lblSadeSati", 1), Lines(r.RemediesText), frame));
+    column->addStretch();
+    return frame;
+}
+
+QWidget* frmResult::BuildRashi(const reading::RashiReading& r) {
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("fraRashi"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(6, 6, 6, 6);
+    TSRashi_ = new QTabWidget(frame);
+    TSRashi_->setObjectName(QStringLiteral("TSRashi"));
+    TSRashi_->setUsesScrollButtons(true);
+    layout->addWidget(TSRashi_);
+
+    for (int k = 0; k < 9; ++k) {
+        auto* sub = new QWidget;
+        sub->setObjectName(Indexed("fraRashiInfo", k));
+        auto* column = new QVBoxLayout(sub);
+        column->setContentsMargins(16, 12, 16, 10);
+        QWidget* content = nullptr;
+        if (k == 8) {
+            content = BuildAbout();
+        } else {
+            content = new QWidget(sub);
+            auto* grid = new QGridLayout(content);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setHorizontalSpacing(18);
+            grid->setVerticalSpacing(10);
+            grid->setColumnStretch(1, 1);
+            int row = 0;
+            if (k == 0) {
+                auto* picture = new QLabel(content);
+                picture->setObjectName(QStringLiteral("picRashi"));
+                picture->setFixedSize(200, 200);
+                if (const QPixmap pix = SignPicture(Q(r.EnglishName)); !pix.isNull()) picture->setPixmap(pix);
+                auto* name = new QLabel(QStringLiteral("Rashi"), content);
+                name->setObjectName(QStringLiteral("lblVedicName"));
+                name->setText(Q(r.VedicName));
+                name->setStyleSheet(QStringLiteral("color: #5a2d0c; font-size: 16pt; font-weight: bold;"));
+                auto* side = new QVBoxLayout;
+                side->addWidget(picture);
+                side->addWidget(name, 0, Qt::AlignHCenter);
+                side->addStretch();
+                grid->addLayout(side, 0, 2, 6, 1);
+            }
+            for (std::size_t i = 0; i < reading::ResultLabels.size(); ++i) {
+                const auto& label = reading::ResultLabels[i];
+                if (label.SubPanel != k) continue;
+                auto* heading = Heading(Indexed("lblHeading", static_cast<int>(i)), Q(label.Heading), content);
+                heading->setToolTip(Q(label.Tooltip));
+                grid->addWidget(heading, row, 0);
+                grid->addWidget(Value(Indexed("lblResult", static_cast<int>(i)), Q(r.*(label.Field)), content), row, 1);
+                ++row;
+            }
+            grid->setRowStretch(row, 1);
+        }
+        auto* scroll = new QScrollArea(sub);
+        scroll->setWidget(content);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        column->addWidget(scroll, 1);
+
+        auto* nav = new QHBoxLayout;
+        if (k > 0) {
+            auto* back = new QPushButton(QStringLiteral("Back"), sub);
+            back->setObjectName(Indexed("cmdBackRashi", k));
+            connect(back, &QPushButton::clicked, this, [this, k] { ShowRashiPanel(k - 1); });
+            nav->addWidget(back);
+        }
+        nav->addStretch();
+        if (k < 8) {
+            auto* next = new QPushButton(QStringLiteral("Next"), sub);
+            next->setObjectName(Indexed("cmdNextRashi", k));
+            connect(next, &QPushButton::clicked, this, [this, k] { ShowRashiPanel(k + 1); });
+            nav->addWidget(next);
+        }
+        column->addLayout(nav);
+        TSRashi_->addTab(sub, Q(reading::RashiTabCaptions[static_cast<std::size_t>(k)]));
+    }
+    return frame;
+}
+
+QWidget* frmResult::BuildAbout() {
+    auto* about = new QWidget;
+    about->setObjectName(QStringLiteral("aboutPanel"));
+    auto* row = new QHBoxLayout(about);
+    auto* picture = new QLabel(about);
+    picture->setObjectName(QStringLiteral("picAbout"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/signs/About.jpg")));
+    picture->setFixedSize(200, 200);
+    row->addWidget(picture, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    auto* product = new QLabel(QStringLiteral("DE Zazo Raza v1.0"), about);
+    product->setObjectName(QStringLiteral("lblProduct"));
+    product->setStyleSheet(QStringLiteral("color: #5a2d0c; font-size: 13pt; font-weight: bold;"));
+    column->addWidget(product);
+    auto* text = Value(QStringLiteral("lblAboutText"), QString::fromUtf8(AboutText), about);
+    column->addWidget(text);
+    auto* offer = Value(QStringLiteral("lblOffer"),
+                        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                                       "online. Get this software fully branded for your website."),
+                        about);
+    column->addWidget(offer);
+    auto* details = new LinkLabel(QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details."), about);
+    connect(details, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenFullBrandPage(); });
+    column->addWidget(details);
+    auto* home = new LinkLabel(QStringLiteral("lblHomePage"), QString::fromUtf8(HomePageInvitation), about);
+    connect(home, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenHomePage(); });
+    column->addWidget(home);
+    column->addStretch();
+    row->addLayout(column, 1);
+    return about;
+}
+
+void frmResult::ShowRashiPanel(int subPanel) { TSRashi_->setCurrentIndex(subPanel); }
+
+void frmResult::CloseWithoutClosingWindow() {
+    closingByProgram_ = true;
+    close();
+}
+
+void frmResult::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!closingByProgram_) QTimer::singleShot(0, &app_, &DesktopApp::ShowClosingWindow);
+}
+
+}  // namespace ui

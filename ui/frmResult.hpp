@@ -1,0 +1,52 @@
+#pragma once
+// The result window: the details as entered, the Sade Sati verdict, and the
+// Moon sign described on nine sub-panels.
+
+#include <QMainWindow>
+
+#include "app/PanelEntries.hpp"
+#include "reading/RashiReading.hpp"
+
+class QLabel;
+class QTabWidget;
+
+namespace ui {
+
+class DesktopApp;
+
+// What the window shows of the input window's fields.
+struct EnteredDetails {
+    std::string Name;
+    app::PanelEntries Panels[2];
+};
+
+class frmResult : public QMainWindow {
+    Q_OBJECT
+public:
+    frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details);
+
+    // Inner tab k (0..8) and its sub-panel to the front.
+    void ShowRashiPanel(int subPanel);
+    // Closing by program (Back To Main) shows no closing window.
+    void CloseWithoutClosingWindow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* BuildDetails(int panel, const EnteredDetails& details);
+    QWidget* BuildSadeSati(const reading::RashiReading& reading);
+    QWidget* BuildRashi(const reading::RashiReading& reading);
+    QWidget* BuildAbout();
+    void CreateMenus();
+
+    DesktopApp& app_;
+    QTabWidget* TS_ = nullptr;
+    QTabWidget* TSRashi_ = nullptr;
+    bool closingByProgram_ = false;
+};
+
+// The sign picture kept under an English sign name; null when none is.
+QPixmap SignPicture(const QString& englishName);
+
+}  // namespace ui
