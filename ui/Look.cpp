@@ -52,12 +52,18 @@ void ApplyLook(QApplication& application) {
     )"));
 }
 
-LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool wrap) : QLabel(text, parent) {
     setObjectName(objectName);
     setProperty("link", true);
     setCursor(Qt::PointingHandCursor);
-    setWordWrap(true);
+    setWordWrap(wrap);
     setTextFormat(Qt::PlainText);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    // Taken, so that the release comes here too.
+    if (event->button() == Qt::LeftButton) event->accept();
+    else QLabel::mousePressEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

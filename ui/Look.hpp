@@ -42,11 +42,12 @@ void ApplyLook(QApplication& application);
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    LinkLabel(const QString& objectName, const QString& text, QWidget* parent);
+    LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool wrap = true);
 signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

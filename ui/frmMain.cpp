@@ -245,7 +245,7 @@ QWidget* frmMain::BuildPanel(int p) {
     zoneGrid->addWidget(panel.zoneMinute, 0, 3);
     panel.dst = new QCheckBox(QStringLiteral("DST"), zoneBox);
     panel.dst->setObjectName(Indexed("chkDST", p));
-    panel.tzHelp = new LinkLabel(Indexed("lblTZHelp", p), QStringLiteral("TZ Help"), zoneBox);
+    panel.tzHelp = new LinkLabel(Indexed("lblTZHelp", p), QStringLiteral("TZ Help"), zoneBox, false);
     connect(static_cast<LinkLabel*>(panel.tzHelp), &LinkLabel::clicked, this, [this, p] { app_.ShowTimeZonePicker(p); });
     zoneGrid->addWidget(panel.dst, 1, 0, 1, 2);
     zoneGrid->addWidget(panel.tzHelp, 1, 2, 1, 2);

@@ -1,2 +1,515 @@
+// The desktop program driven as a user drives it: real windows, offscreen,
+// QTest clicks and key presses; message boxes and file dialogs answered by
+// the program's own service interfaces.
 #include <gtest/gtest.h>
-int main(int c, char** v) { testing::InitGoogleTest(&c, v); return RUN_ALL_TESTS(); }
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/SavedReading.hpp"
+#include "fakes/FakePlatform.hpp"
+#include "reading/RashiReading.hpp"
+#include "ui/DesktopApp.hpp"
+#include "ui/Look.hpp"
+#include "ui/PlaceSearch.hpp"
+#include "ui/frmMain.hpp"
+#include "ui/frmNagScreen.hpp"
+#include "ui/frmResult.hpp"
+
+namespace {
+
+using app::MessageIcon;
+using fakes::ShownMessage;
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+template <class T = QWidget>
+T* Find(QWidget* window, const QString& name, bool required = true) {
+    T* found = window ? window->findChild<T*>(name) : nullptr;
+    if (required) {
+        EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+    }
+    return found;
+}
+
+QString Text(QWidget* window, const QString& name) {
+    auto* label = Find<QLabel>(window, name);
+    return label ? label->text() : QString();
+}
+
+class Desktop : public ::testing::Test {
+public:
+    fakes::FakePrompt prompt;
+    fakes::FakeFileChooser files;
+    fakes::FakeGuard guard;
+    fakes::FakeClock clock;
+    fakes::FakeRandom random;
+    fakes::FakeLauncher launcher;
+    int exits = 0;
+    std::unique_ptr<ui::DesktopApp> app;
+
+    void SetUp() override {
+        app = std::make_unique<ui::DesktopApp>(
+            ui::Services{prompt, files, guard, clock, random, launcher, [this] { ++exits; }});
+    }
+    void TearDown() override {
+        app.reset();
+        Settle();
+    }
+    ui::frmMain* Main() { return app->MainWindow(); }
+    ui::frmResult* Result() { return app->ResultWindow(); }
+
+    void Click(QWidget* window, const QString& name) {
+        auto* button = Find<QAbstractButton>(window, name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << name.toStdString() << " is not on screen";
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+    }
+    void Type(const QString& name, const QString& text) {
+        auto* edit = Find<QLineEdit>(Main(), name);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+    void Choose(const QString& name, int index) { Find<QComboBox>(Main(), name)->setCurrentIndex(index); }
+    void Check(const QString& name) { QTest::mouseClick(Find<QAbstractButton>(Main(), name), Qt::LeftButton); }
+
+    // Born 12 April 1992 at midnight in Greenwich; today 22 February 2011 at
+    // midnight, place and zone left empty.
+    void EnterGreenwichBirth() {
+        Type("txtName", "  Asha Rao ");
+        Choose("cboMonth(0)", 3);
+        Choose("cboDate(0)", 11);
+        Choose("cboYear(0)", 1992 - 1901);
+        Type("txtZoneHour(0)", "0");
+        Type("txtZoneMinute(0)", "0");
+        Type("txtLonD(0)", "0");
+        Type("txtLonM(0)", "0");
+        Check("optLong(1)");
+        Type("txtLatD(0)", "51");
+        Type("txtLatM(0)", "28");
+        Click(Main(), "cmdNext");
+        Choose("cboMonth(1)", 1);
+        Choose("cboDate(1)", 21);
+        Choose("cboYear(1)", 2011 - 1901);
+    }
+};
+
+TEST_F(Desktop, StartShowsTheInputWindowOnly) {
+    random.Value = 0.25f;  // 6 x 0.25 + 1 = 2.5, rounds to 2: the full-brand offer
+    ASSERT_TRUE(app->Start());
+    EXPECT_EQ(random.Seeded, 1);
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_FALSE(app->StartupWindow()->isVisible());
+    EXPECT_EQ(Main()->windowTitle(), "DE Zazo Raza v1.20");
+    EXPECT_EQ(app->StartupWindow()->intCoBrandRandomNumber, 2);
+    EXPECT_TRUE(Find(Main(), "lblFullBrand")->isVisible());
+    EXPECT_FALSE(Find(Main(), "lblCobrand")->isVisible());
+    EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_EQ(Main()->FrontPanel(), 0);
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboMonth(1)")->currentText(), "January");
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(1)")->currentText(), "1901");
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(1)")->count(), 150);
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLat(2)")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(2)")->isChecked());
+    EXPECT_FALSE(Find<QAction>(Main(), "mnuMakeMoney")->isVisible());
+}
+
+TEST_F(Desktop, CoBrandRandomizeNumbers) {
+    ASSERT_TRUE(app->Start());
+    struct Case { float r; int number; bool fullBrandInFront; };
+    for (const auto& c : {Case{0.0f, 1, false}, Case{0.25f, 2, true}, Case{0.4f, 3, false}, Case{0.99f, 7, false}}) {
+        random.Value = c.r;
+        app->StartupWindow()->CoBrand_Randomize();
+        EXPECT_EQ(app->StartupWindow()->intCoBrandRandomNumber, c.number) << c.r;
+        EXPECT_EQ(Find(Main(), "lblFullBrand")->isVisible(), c.fullBrandInFront) << c.r;
+    }
+}
+
+TEST_F(Desktop, SecondCopyOnlySaysSoAndEnds) {
+    guard.Running = true;
+    EXPECT_FALSE(app->Start());
+    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Application is already running", MessageIcon::Information}}));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(random.Seeded, 0);
+}
+
+TEST_F(Desktop, WholeReadingFromTypedEntries) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    ASSERT_TRUE(prompt.Messages.empty()) << prompt.Messages[0].Text;
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Result()->isVisible());
+    EXPECT_FALSE(Main()->isVisible());
+    EXPECT_EQ(Result()->windowTitle(), "DE Zazo Raza v1.20");
+
+    EXPECT_EQ(Find<QTabWidget>(Result(), "TS")->currentIndex(), 2);
+    EXPECT_EQ(Find<QTabWidget>(Result(), "TSRashi")->currentIndex(), 0);
+    EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are not passing though Sade Sati.");
+    EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Virgo Sign.");
+    EXPECT_EQ(Text(Result(), "lblLabels(0)"), "Sade Sati Interpretation");
+    EXPECT_EQ(Text(Result(), "lblLabels(1)"), "Remedies for Sade Sati");
+    EXPECT_EQ(Text(Result(), "lblSadeSati(0)"), QString::fromLatin1(reading::InterpretationTexts[3].data()));
+    EXPECT_EQ(Text(Result(), "lblSadeSati(1)"), QString::fromLatin1(reading::Remedies.data()).replace("\r\n", "\n"));
+    EXPECT_EQ(Text(Result(), "lblVedicName"), "Kataka");
+    EXPECT_EQ(Text(Result(), "lblResult(0)"), "Moon");
+    EXPECT_EQ(Text(Result(), "lblResult(1)"), "Cancer");
+    EXPECT_EQ(Text(Result(), "lblResult(25)"), "Night");
+    EXPECT_FALSE(Find<QLabel>(Result(), "picRashi")->pixmap().isNull());
+    EXPECT_EQ(Find<QLabel>(Result(), "picRashi")->pixmap().size(), QSize(200, 200));
+    EXPECT_EQ(Find(Result(), "lblHeading(8)")->toolTip(),
+              "This classifies the sign based on caste into Brahmana (the seeker and teacher of knowledge), Kshatriya "
+              "(warriors, rulers), Vaisya (the industrialists, wealth creators) and the Sudras (the workers).");
+
+    EXPECT_EQ(Text(Result(), "lblCaption(0)"), "Asha Rao");
+    EXPECT_EQ(Text(Result(), "lblCaption(1)"), "April 12, 1992");
+    EXPECT_EQ(Text(Result(), "lblCaption(2)"), "0 HH 0 MM");
+    EXPECT_EQ(Text(Result(), "lblCaption(3)"), "0 Hour 0 Minute");
+    EXPECT_EQ(Text(Result(), "lblCaption(4)"), "0 Degree 0 Minute West");
+    EXPECT_EQ(Text(Result(), "lblCaption(5)"), "51 Degree 28 Minute North");
+    EXPECT_EQ(Text(Result(), "lblCaption(6)"), "February 22, 2011");
+    EXPECT_EQ(Text(Result(), "lblCaption(8)"), " Hour  Minute");
+    EXPECT_EQ(Text(Result(), "lblCaption(9)"), " Degree  Minute East");
+    EXPECT_EQ(Text(Result(), "lblCaption(10)"), " Degree  Minute North");
+    EXPECT_EQ(app->Session().BirthDetails.Name, "Asha Rao");
+}
+
+TEST_F(Desktop, MenuCalculateDoesWhatTheButtonDoes) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Find<QAction>(Main(), "mnuCalculate")->trigger();
+    Settle();
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Text(Result(), "lblVedicName"), "Kataka");
+}
+
+TEST_F(Desktop, EachFailedCheckShowsItsMessageAndFocus) {
+    struct Case {
+        const char* name;
+        std::function<void(Desktop&)> spoil;
+        ShownMessage message;
+        const char* focus;  // a date check leaves the focus on the button its click gave it
+    };
+    const std::vector<Case> cases{
+        {"blank name", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtName")->setText("   "); },
+         {"Please Enter Name", MessageIcon::Error}, "txtName"},
+        {"zone minute missing", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtZoneMinute(0)")->clear(); },
+         {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(0)"},
+        {"longitude degrees", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonD(0)")->clear(); },
+         {"Please Enter Degree of Longitude", MessageIcon::Error}, "txtLonD(0)"},
+        {"longitude minutes", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonM(0)")->clear(); },
+         {"Please Enter Minute of Longitude", MessageIcon::Error}, "txtLonM(0)"},
+        {"latitude degrees", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->clear(); },
+         {"Please Enter Degree of Latitude", MessageIcon::Error}, "txtLatD(0)"},
+        {"latitude minutes", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatM(0)")->clear(); },
+         {"Please Enter Minute of Latitude", MessageIcon::Error}, "txtLatM(0)"},
+        {"29 February 1999",
+         [](Desktop& t) { t.Choose("cboMonth(0)", 1); t.Choose("cboDate(0)", 28); t.Choose("cboYear(0)", 98); },
+         {"Please Enter Correct Date Or Month!", MessageIcon::Information}, "cmdRashi"},
+        {"31 April today", [](Desktop& t) { t.Choose("cboMonth(1)", 3); t.Choose("cboDate(1)", 30); },
+         {"Please Enter Correct Date Or Month !", MessageIcon::Information}, "cmdRashi"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_TRUE(app->Start());
+        EnterGreenwichBirth();
+        c.spoil(*this);
+        QApplication::setActiveWindow(Main());
+        Click(Main(), "cmdRashi");
+        EXPECT_EQ(prompt.Messages, std::vector<ShownMessage>{c.message}) << c.name;
+        EXPECT_EQ(Result(), nullptr) << c.name;
+        EXPECT_TRUE(Main()->isVisible()) << c.name;
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << c.name;
+        EXPECT_EQ(focus->objectName().toStdString(), c.focus) << c.name;
+        prompt.Messages.clear();
+        TearDown();
+    }
+}
+
+TEST_F(Desktop, DigitFieldsTakeDigitsAndBackspaceOnly) {
+    ASSERT_TRUE(app->Start());
+    auto* lat = Find<QLineEdit>(Main(), "txtLatD(0)");
+    lat->setFocus();
+    QTest::keyClicks(lat, "12");
+    EXPECT_EQ(lat->text(), "12");
+    EXPECT_TRUE(prompt.Messages.empty());
+    for (char refused : {'-', '.', 'a', ' '}) {
+        QTest::keyClick(lat, refused);
+        EXPECT_EQ(lat->text(), "12") << refused;
+    }
+    QTest::keyClick(lat, Qt::Key_Return);
+    QApplication::clipboard()->setText("99");
+    QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(lat->text(), "12") << "Ctrl+V pastes nothing";
+    EXPECT_EQ(prompt.Messages.size(), 6u);
+    for (const auto& m : prompt.Messages) EXPECT_EQ(m, (ShownMessage{"Only Numbers Are Accepted", MessageIcon::Error}));
+    QTest::keyClick(lat, Qt::Key_Backspace);
+    EXPECT_EQ(lat->text(), "1");
+    // The name and place fields have no filter.
+    Type("txtCity(0)", "St. Louis-2");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtCity(0)")->text(), "St. Louis-2");
+    EXPECT_EQ(prompt.Messages.size(), 6u);
+}
+
+TEST_F(Desktop, SwitchingPanelsKeepsEveryEntry) {
+    ASSERT_TRUE(app->Start());
+    Type("txtName", "Ravi");
+    Type("txtLatD(0)", "12");
+    Click(Main(), "cmdNext");
+    EXPECT_EQ(Main()->FrontPanel(), 1);
+    Type("txtLatD(1)", "34");
+    Choose("cboHH(1)", 5);
+    Click(Main(), "cmdBack");
+    EXPECT_EQ(Main()->FrontPanel(), 0);
+    Click(Main(), "cmdNext");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtName")->text(), "Ravi");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtLatD(0)")->text(), "12");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtLatD(1)")->text(), "34");
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboHH(1)")->currentText(), "5");
+}
+
+// Runs action while a modal window is open, then lets it close.
+void WithModal(const std::function<void(QWidget*)>& action, const std::function<void()>& open) {
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(modal);
+    });
+    open();
+    Settle();
+}
+
+TEST_F(Desktop, TimeZonePickerWritesOnlyItsOwnGroup) {
+    ASSERT_TRUE(app->Start());
+    Type("txtZoneHour(0)", "7");
+    Type("txtZoneMinute(0)", "0");
+    Click(Main(), "cmdNext");
+    for (int opening = 0; opening < 2; ++opening) {
+        WithModal(
+            [](QWidget* picker) {
+                EXPECT_EQ(picker->objectName(), "frmTimeZone");
+                EXPECT_EQ(picker->windowTitle(), "DE Zazo Raza v1.20");
+                auto* list = picker->findChild<QListWidget*>("lstTimeZone");
+                ASSERT_NE(list, nullptr);
+                EXPECT_EQ(list->count(), 71);
+                EXPECT_EQ(list->currentRow(), -1);
+                list->setCurrentRow(34);
+                EXPECT_EQ(list->item(34)->text(), "Indian Time, IST, +5.3");
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(34)).center());
+            },
+            [this] { QTest::mouseClick(Find(Main(), "lblTZHelp(1)"), Qt::LeftButton); });
+    }
+    EXPECT_EQ(app->ZoneGroupIndex, 1);
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), "-5");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(1)")->text(), "-30");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "7");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(0)")->text(), "0");
+    EXPECT_TRUE(prompt.Messages.empty()) << "the picker's minus passes no key filter";
+
+    // Quit after a single click changes nothing.
+    WithModal(
+        [](QWidget* picker) {
+            picker->findChild<QListWidget*>("lstTimeZone")->setCurrentRow(50);
+            QTest::mouseClick(picker->findChild<QPushButton*>("cmdQuit"), Qt::LeftButton);
+        },
+        [this] { app->ShowTimeZonePicker(1); });
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), "-5");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Desktop, SaveAndOpenRoundTripThroughRealFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    const std::string path = dir.filePath("asha.vss").toStdString();
+    files.Paths.push_back(path);
+    Click(Result(), "cmdSave");
+    ASSERT_EQ(files.Shown.size(), 1u);
+    EXPECT_EQ(files.Shown[0].Title, "Save Your Vedic Sade Sati Details");
+    EXPECT_EQ(files.Shown[0].DefaultExtension, "vss");
+    QFile saved(QString::fromStdString(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), app::SavedReadingContent("Kataka"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+
+    // Cancelling changes nothing and says nothing.
+    Find<QAction>(Result(), "mnuSave")->trigger();
+    EXPECT_TRUE(prompt.Messages.empty());
+
+    // Back to the input window, then open the file. Saturn is told for the
+    // clock's moment: 22 February 2011.
+    Click(Result(), "cmdBack");
+    EXPECT_EQ(Result(), nullptr);
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Main()->FrontPanel(), 0);
+    files.Paths.push_back(path);
+    Click(Main(), "cmdOpen");
+    EXPECT_EQ(files.Shown.back().Title, "Select the source file");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Main(), nullptr) << "opening closes the input window";
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(Text(Result(), "lblVedicName"), "Kataka");
+    EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Virgo Sign.");
+    // The details are the input window's fields as they stood when the
+    // result window opened.
+    EXPECT_EQ(Text(Result(), "lblCaption(1)"), "April 12, 1992");
+
+    // Back To Main creates the input window again with its start values.
+    Click(Result(), "cmdBack");
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(Find<QLineEdit>(Main(), "txtName")->text().isEmpty());
+}
+
+TEST_F(Desktop, AReadingOpenedFromAFileTellsTodaysStatus) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("simha.vss");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(app::SavedReadingContent("Simha")));
+    file.close();
+    ASSERT_TRUE(app->Start());
+    files.Paths.push_back(path.toStdString());
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    // Saturn in Kanya on 22 February 2011 is the second sign from Simha.
+    EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are passing though Sade Sati.");
+    EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Virgo Sign.");
+    EXPECT_EQ(Text(Result(), "lblResult(1)"), "Leo");
+}
+
+TEST_F(Desktop, BadFilesChangeNothing) {
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.filePath(name).toStdString();
+    };
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    Click(Result(), "cmdBack");
+    const auto reading = app->Session().RashiReading;
+    for (const std::string& path : {write("empty.vss", {}), write("plain.vss", "Kataka\r\n"),
+                                    write("upper.VSS", QByteArray::fromStdString(app::SavedReadingContent("Mesha"))),
+                                    dir.filePath("missing.vss").toStdString(), dir.path().toStdString() + "/x.vss"}) {
+        files.Paths.push_back(path);
+        Click(Main(), "cmdOpen");
+        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Please Check The File.", MessageIcon::Error}})) << path;
+        EXPECT_EQ(Result(), nullptr) << path;
+        ASSERT_NE(Main(), nullptr) << path;
+        EXPECT_EQ(app->Session().RashiReading, reading) << path;
+        EXPECT_EQ(app->Session().MoonSign, "Kataka") << path;
+        prompt.Messages.clear();
+    }
+    Click(Main(), "cmdOpen");  // cancelled
+    EXPECT_TRUE(prompt.Messages.empty());
+}
+
+TEST_F(Desktop, FailedSaveSaysSoAndLeavesNothingBehind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    QDir(dir.path()).mkpath("taken.vss/inside");
+    for (const QString& target : {dir.filePath("missing/x.vss"), dir.filePath("taken.vss")}) {
+        files.Paths.push_back(target.toStdString());
+        Click(Result(), "cmdSave");
+        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.", MessageIcon::Error}}));
+        prompt.Messages.clear();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"taken.vss"});
+}
+
+TEST_F(Desktop, ResultWindowNavigation) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    auto* tabs = Find<QTabWidget>(Result(), "TS");
+    auto* inner = Find<QTabWidget>(Result(), "TSRashi");
+    tabs->setCurrentIndex(3);
+    Settle();
+    EXPECT_EQ(Find(Result(), "cmdBackRashi(0)", false), nullptr);
+    EXPECT_EQ(Find(Result(), "cmdNextRashi(8)", false), nullptr);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(inner->currentIndex(), k);
+        Click(Result(), QStringLiteral("cmdNextRashi(%1)").arg(k));
+    }
+    EXPECT_EQ(inner->currentIndex(), 8);
+    EXPECT_EQ(inner->tabText(8), "About Software");
+    Click(Result(), "cmdBackRashi(8)");
+    EXPECT_EQ(inner->currentIndex(), 7);
+    inner->setCurrentIndex(1);
+    Click(Result(), "cmdBackRashi(1)");
+    EXPECT_EQ(inner->currentIndex(), 0);
+    // About Software selects sub-panel 8 whichever outer tab is in front.
+    tabs->setCurrentIndex(0);
+    Find<QAction>(Result(), "mnuAbout")->trigger();
+    EXPECT_EQ(inner->currentIndex(), 8);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(Text(Result(), "lblProduct"), "DE Zazo Raza v1.0");
+}
+
+TEST_F(Desktop, ClosingTheInputWindowEndsTheProgram) {
+    ASSERT_TRUE(app->Start());
+    Main()->close();
+    Settle();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(Desktop, PlaceSearchChecksThenSearches) {
+    ASSERT_TRUE(app->Start());
+    Click(Main(), "cmdBrowser(0)");
+    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Please Enter City", MessageIcon::Information}}));
+    Type("txtCity(0)", " ");  // blanks count as content
+    Click(Main(), "cmdBrowser(0)");
+    EXPECT_EQ(prompt.Messages.back(), (ShownMessage{"Please Enter State", MessageIcon::Information}));
+    Type("txtState(0)", "Uttar Pradesh");
+    Click(Main(), "cmdBrowser(0)");
+    EXPECT_EQ(prompt.Messages.back(), (ShownMessage{"Please Enter Country", MessageIcon::Information}));
+    Type("txtCountry(0)", "India & Co");
+    Click(Main(), "cmdBrowser(0)");
+    EXPECT_EQ(prompt.Messages.size(), 3u);
+    ASSERT_EQ(launcher.Opened.size(), 1u);
+    EXPECT_EQ(launcher.Opened[0],
+              "https://duckduckgo.com/?q=%20Uttar%20Pradesh%20India%20%26%20Co%20Latitude%20Longitude");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::ApplyLook(application);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Desktop services for tests: scripted answers, recorded calls, no blocking.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Platform.hpp"
+
+namespace fakes {
+
+struct ShownMessage {
+    std::string Text;
+    app::MessageIcon Icon;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+class FakePrompt : public app::UserPrompt {
+public:
+    std::vector<ShownMessage> Messages;
+    std::deque<bool> Answers;  // for questions; No when empty
+    void ShowMessage(std::string_view text, app::MessageIcon icon) override {
+        Messages.push_back({std::string(text), icon});
+    }
+    bool AskYesNo(std::string_view text, app::MessageIcon icon) override {
+        Messages.push_back({std::string(text), icon});
+        if (Answers.empty()) return false;
+        const bool answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+};
+
+class FakeFileChooser : public app::FileChooser {
+public:
+    std::deque<std::optional<std::string>> Paths;  // an empty optional is a cancellation
+    std::vector<app::FileDialogSpec> Shown;
+    std::optional<std::string> ChooseSaveFile(const app::FileDialogSpec& spec) override { return Next(spec); }
+    std::optional<std::string> ChooseOpenFile(const app::FileDialogSpec& spec) override { return Next(spec); }
+
+private:
+    std::optional<std::string> Next(const app::FileDialogSpec& spec) {
+        Shown.push_back(spec);
+        if (Paths.empty()) return std::nullopt;
+        auto path = Paths.front();
+        Paths.pop_front();
+        return path;
+    }
+};
+
+class FakeGuard : public app::InstanceGuard {
+public:
+    bool Running = false;
+    bool AnotherInstanceRunning() override { return Running; }
+};
+
+class FakeClock : public app::Clock {
+public:
+    app::UtcMoment Now{2011, 2, 22, 0, 0};
+    app::UtcMoment NowUtc() override { return Now; }
+};
+
+class FakeRandom : public app::RandomSource {
+public:
+    float Value = 0.5f;
+    int Seeded = 0;
+    void SeedFromTimer() override { ++Seeded; }
+    float Next() override { return Value; }
+};
+
+class FakeLauncher : public app::UrlLauncher {
+public:
+    std::vector<std::string> Opened;
+    void OpenUrl(const std::string& address) override { Opened.push_back(address); }
+};
+
+}  // namespace fakes
