@@ -74,6 +74,11 @@ frmMain::frmMain(DesktopApp& app) : app_(app) {
     stack_ = new QStackedWidget(central);
     stack_->setObjectName(QStringLiteral("fraMainStack"));
     for (int p = 0; p < 2; ++p) stack_->addWidget(BuildPanel(p));
+    // Both panels the same size in the same place: the stack holds room for
+    // the larger of the two, shown or not.
+    QSize least;
+    for (int p = 0; p < 2; ++p) least = least.expandedTo(stack_->widget(p)->minimumSizeHint());
+    stack_->setMinimumSize(least);
     column->addWidget(stack_);
 
     auto* open = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
@@ -108,6 +113,7 @@ frmMain::frmMain(DesktopApp& app) : app_(app) {
     setCentralWidget(central);
     setMinimumWidth(700);
     ShowPanel(0);
+    adjustSize();
 }
 
 void frmMain::CreateMenus() {
@@ -151,7 +157,7 @@ QWidget* frmMain::BuildPanel(int p) {
         grid->addWidget(txtName_, row, 1, 1, 3);
     } else {
         auto* spacer = new QWidget(frame);
-        spacer->setFixedHeight(Field(QString(), 0, frame)->sizeHint().height());
+        spacer->setFixedHeight(QLineEdit().sizeHint().height());
         grid->addWidget(spacer, row, 0);
     }
     ++row;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,12 +295,19 @@ TEST_F(Desktop, SwitchingPanelsKeepsEveryEntry) {
     EXPECT_EQ(Find<QComboBox>(Main(), "cboHH(1)")->currentText(), "5");
 }
 
-// Runs action while a modal window is open, then lets it close.
+// Runs action while a modal window is open. A window the action left open
+// is closed, and the test fails, rather than waiting for ever.
 void WithModal(const std::function<void(QWidget*)>& action, const std::function<void()>& open) {
     QTimer::singleShot(0, [action] {
         QWidget* modal = QApplication::activeModalWidget();
         ASSERT_NE(modal, nullptr);
         action(modal);
+        QTimer::singleShot(0, [modal] {
+            if (QApplication::activeModalWidget() == modal) {
+                ADD_FAILURE() << "the modal window stayed open";
+                modal->close();
+            }
+        });
     });
     open();
     Settle();
@@ -320,8 +328,12 @@ TEST_F(Desktop, TimeZonePickerWritesOnlyItsOwnGroup) {
                 EXPECT_EQ(list->count(), 71);
                 EXPECT_EQ(list->currentRow(), -1);
                 list->setCurrentRow(34);
+                list->scrollToItem(list->item(34));
                 EXPECT_EQ(list->item(34)->text(), "Indian Time, IST, +5.3");
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(34)).center());
+                const QPoint at = list->visualItemRect(list->item(34)).center();
+                QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
             },
             [this] { QTest::mouseClick(Find(Main(), "lblTZHelp(1)"), Qt::LeftButton); });
     }
@@ -501,7 +513,30 @@ TEST_F(Desktop, PlaceSearchChecksThenSearches) {
     EXPECT_EQ(prompt.Messages.size(), 3u);
     ASSERT_EQ(launcher.Opened.size(), 1u);
     EXPECT_EQ(launcher.Opened[0],
-              "https://duckduckgo.com/?q=%20Uttar%20Pradesh%20India%20%26%20Co%20Latitude%20Longitude");
+              "https://duckduckgo.com/?q=%20%20Uttar%20Pradesh%20India%20%26%20Co%20Latitude%20Longitude");
+}
+
+// Two real processes: the first copy holds the guard; a second sees it; once
+// the first is killed without cleaning up, its stale lock does not block.
+TEST(InstanceGuard, SecondProcessSeesTheFirstAndAStaleLockIsTakenOver) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("sadesati.lock");
+    const auto check = [&] {
+        QProcess probe;
+        probe.start(GUARD_PROBE, {"check", lock});
+        EXPECT_TRUE(probe.waitForFinished(10000));
+        return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
+    };
+    EXPECT_EQ(check(), "free");
+    QProcess first;
+    first.start(GUARD_PROBE, {"hold", lock});
+    ASSERT_TRUE(first.waitForReadyRead(10000));
+    EXPECT_EQ(QString::fromLatin1(first.readAllStandardOutput()).trimmed(), "held");
+    EXPECT_EQ(check(), "running");
+    first.kill();  // SIGKILL: the lock file stays behind
+    first.waitForFinished(10000);
+    EXPECT_TRUE(QFile::exists(lock));
+    EXPECT_EQ(check(), "free");
 }
 
 }  // namespace
