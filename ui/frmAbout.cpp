@@ -34,11 +34,13 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
                             this);
     text->setObjectName(QStringLiteral("lblDescription"));
     text->setWordWrap(true);
+    text->setFixedWidth(420);
     column->addWidget(text);
     auto* offer = new QLabel(QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
                                             "online. Get this software fully branded for your website."),
                              this);
     offer->setWordWrap(true);
+    offer->setFixedWidth(420);
     column->addWidget(offer);
     auto* details = new LinkLabel(QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details."), this);
     connect(details, &LinkLabel::clicked, &app, [&app] { app.Pages().OpenFullBrandPage(); });
@@ -53,7 +55,7 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     column->addWidget(ok, 0, Qt::AlignRight);
     row->addLayout(column, 1);
-    setFixedWidth(620);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 }  // namespace ui

@@ -113,7 +113,7 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
     // Opens on the verdict, with the Moon sign tab on its details.
     TS_->setCurrentIndex(2);
     ShowRashiPanel(0);
-    resize(820, 640);
+    resize(1040, 660);
 }
 
 void frmResult::CreateMenus() {
@@ -196,6 +196,7 @@ QWidget* frmResult::BuildRashi(const reading::RashiReading& r) {
     TSRashi_ = new QTabWidget(frame);
     TSRashi_->setObjectName(QStringLiteral("TSRashi"));
     TSRashi_->setUsesScrollButtons(true);
+    TSRashi_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
     layout->addWidget(TSRashi_);
 
     for (int k = 0; k < 9; ++k) {
@@ -244,6 +245,8 @@ QWidget* frmResult::BuildRashi(const reading::RashiReading& r) {
         scroll->setWidget(content);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        // The page's own colour behind the text.
+        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
         column->addWidget(scroll, 1);
 
         auto* nav = new QHBoxLayout;
