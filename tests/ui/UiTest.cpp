@@ -542,6 +542,8 @@ TEST(InstanceGuard, SecondProcessSeesTheFirstAndAStaleLockIsTakenOver) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The windows are drawn offscreen unless a platform is asked for.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::ApplyLook(application);
