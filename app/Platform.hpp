@@ -50,10 +50,28 @@ struct UtcMoment {
     int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
 };
 
+struct CivilDate {
+    int Year = 0, Month = 0, Day = 0;
+    bool operator==(const CivilDate&) const = default;
+};
+
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual UtcMoment NowUtc() = 0;
+    // Today's date on the user's own calendar.
+    virtual CivilDate TodayLocal() = 0;
+};
+
+// The per-user settings store, by section and key, for this program. Texts
+// are bytes: the stored values are scrambled.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // Empty text when the key is missing.
+    virtual std::string ReadText(std::string_view section, std::string_view key) = 0;
+    // False when the value could not be written.
+    virtual bool WriteText(std::string_view section, std::string_view key, std::string_view value) = 0;
 };
 
 // A uniform generator of single-precision values in [0, 1).

@@ -5,6 +5,8 @@
 #include "ui/frmAbout.hpp"
 #include "ui/frmMain.hpp"
 #include "ui/frmNagScreen.hpp"
+#include "ui/frmNagScreen2.hpp"
+#include "online/UpdateQuestion.hpp"
 #include "ui/frmResult.hpp"
 #include "ui/frmTimeZone.hpp"
 
@@ -20,6 +22,7 @@ DesktopApp::DesktopApp(Services services) : services_(std::move(services)), page
 
 DesktopApp::~DesktopApp() {
     quitting_ = true;
+    delete closing_.data();
     delete result_.data();
     delete main_.data();
     delete startup_.data();
@@ -28,6 +31,7 @@ DesktopApp::~DesktopApp() {
 frmMain* DesktopApp::MainWindow() const { return main_; }
 frmResult* DesktopApp::ResultWindow() const { return result_; }
 frmNagScreen* DesktopApp::StartupWindow() const { return startup_; }
+frmNagScreen2* DesktopApp::ClosingWindow() const { return closing_; }
 
 bool DesktopApp::Start() {
     startup_ = new frmNagScreen(*this, services_.Random);
@@ -84,6 +88,7 @@ void DesktopApp::OpenSavedReading() {
     ShowResultWindow();
     if (main_) main_->CloseWithoutClosingWindow();
     if (startup_) startup_->hide();
+    if (closing_) closing_->hide();
 }
 
 void DesktopApp::SaveReading() {
@@ -100,6 +105,7 @@ void DesktopApp::BackToMain() {
     main->raise();
     if (result_) result_->CloseWithoutClosingWindow();
     if (startup_) startup_->hide();
+    if (closing_) closing_->hide();
 }
 
 void DesktopApp::ShowTimeZonePicker(int group) {
@@ -115,20 +121,22 @@ void DesktopApp::ShowAbout() {
     about.exec();
 }
 
-void DesktopApp::AskForUpdate() {
-    // The update question comes with the online services.
-}
+void DesktopApp::AskForUpdate() { online::AskForUpdate(services_.Settings, services_.Clock, Prompt(), pages_); }
 
 void DesktopApp::ShowClosingWindow() {
-    // Until the closing window is there, leaving ends the program.
-    QuitApplication();
+    if (quitting_) return;
+    if (!closing_) {
+        services_.Random.SeedFromTimer();
+        closing_ = new frmNagScreen2(*this, services_.Random.Next());
+    }
+    closing_->show();
 }
 
 void DesktopApp::QuitApplication() {
     if (quitting_) return;
     quitting_ = true;
-    for (QWidget* window : {static_cast<QWidget*>(result_.data()), static_cast<QWidget*>(main_.data()),
-                            static_cast<QWidget*>(startup_.data())}) {
+    for (QWidget* window : {static_cast<QWidget*>(closing_.data()), static_cast<QWidget*>(result_.data()),
+                            static_cast<QWidget*>(main_.data()), static_cast<QWidget*>(startup_.data())}) {
         if (!window) continue;
         window->hide();
         window->deleteLater();

@@ -16,6 +16,7 @@ namespace ui {
 class frmMain;
 class frmResult;
 class frmNagScreen;
+class frmNagScreen2;
 
 struct Services {
     app::UserPrompt& Prompt;
@@ -24,6 +25,7 @@ struct Services {
     app::Clock& Clock;
     app::RandomSource& Random;
     app::UrlLauncher& Launcher;
+    app::SettingsStore& Settings;
     // Ends the program's event loop; tests record the call instead.
     std::function<void()> Exit;
 };
@@ -59,6 +61,7 @@ public:
     frmMain* MainWindow() const;
     frmResult* ResultWindow() const;
     frmNagScreen* StartupWindow() const;
+    frmNagScreen2* ClosingWindow() const;
 
     // The zone group the picker writes: 0 or 1.
     int ZoneGroupIndex = 0;
@@ -72,6 +75,7 @@ private:
     QPointer<frmNagScreen> startup_;
     QPointer<frmMain> main_;
     QPointer<frmResult> result_;
+    QPointer<frmNagScreen2> closing_;
     bool quitting_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 #include <chrono>
@@ -75,6 +76,32 @@ QString DefaultLockPath() {
 app::UtcMoment SystemClock::NowUtc() {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
+}
+
+app::CivilDate SystemClock::TodayLocal() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+QtSettingsStore::QtSettingsStore(const QString& applicationName) : applicationName_(applicationName) {}
+
+namespace {
+QString Latin1(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+}  // namespace
+
+std::string QtSettingsStore::ReadText(std::string_view section, std::string_view key) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, applicationName_, applicationName_);
+    settings.beginGroup(Latin1(section));
+    return settings.value(Latin1(key)).toString().toLatin1().toStdString();
+}
+
+bool QtSettingsStore::WriteText(std::string_view section, std::string_view key, std::string_view value) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, applicationName_, applicationName_);
+    settings.beginGroup(Latin1(section));
+    settings.setValue(Latin1(key), Latin1(value));
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 void TimerRandom::SeedFromTimer() {

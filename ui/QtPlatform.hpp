@@ -37,6 +37,19 @@ private:
 class SystemClock : public app::Clock {
 public:
     app::UtcMoment NowUtc() override;
+    app::CivilDate TodayLocal() override;
+};
+
+// QSettings in the user's configuration folder, as an INI file named after
+// the application. Keys and values are bytes, kept as Latin-1 text.
+class QtSettingsStore : public app::SettingsStore {
+public:
+    explicit QtSettingsStore(const QString& applicationName);
+    std::string ReadText(std::string_view section, std::string_view key) override;
+    bool WriteText(std::string_view section, std::string_view key, std::string_view value) override;
+
+private:
+    QString applicationName_;
 };
 
 class TimerRandom : public app::RandomSource {

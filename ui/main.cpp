@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
     ui::SystemClock clock;
     ui::TimerRandom random;
     ui::DesktopUrlLauncher launcher;
-    ui::DesktopApp program({prompt, files, guard, clock, random, launcher, [] { QCoreApplication::exit(0); }});
+    // The application name is the executable's base name.
+    ui::QtSettingsStore settings(QCoreApplication::applicationName());
+    ui::DesktopApp program(
+        {prompt, files, guard, clock, random, launcher, settings, [] { QCoreApplication::exit(0); }});
     if (!program.Start()) return 0;
     return QApplication::exec();
 }

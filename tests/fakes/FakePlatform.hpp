@@ -2,6 +2,7 @@
 // Desktop services for tests: scripted answers, recorded calls, no blocking.
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -59,7 +60,26 @@ public:
 class FakeClock : public app::Clock {
 public:
     app::UtcMoment Now{2011, 2, 22, 0, 0};
+    app::CivilDate Today{2026, 12, 12};
     app::UtcMoment NowUtc() override { return Now; }
+    app::CivilDate TodayLocal() override { return Today; }
+};
+
+class FakeSettings : public app::SettingsStore {
+public:
+    std::map<std::pair<std::string, std::string>, std::string> Values;
+    bool FailWrites = false;
+    int Writes = 0;
+    std::string ReadText(std::string_view section, std::string_view key) override {
+        const auto it = Values.find({std::string(section), std::string(key)});
+        return it == Values.end() ? std::string() : it->second;
+    }
+    bool WriteText(std::string_view section, std::string_view key, std::string_view value) override {
+        ++Writes;
+        if (FailWrites) return false;
+        Values[{std::string(section), std::string(key)}] = std::string(value);
+        return true;
+    }
 };
 
 class FakeRandom : public app::RandomSource {

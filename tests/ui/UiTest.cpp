@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSettings>
 #include <QProcess>
 #include <QMenuBar>
 #include <QPushButton>
@@ -32,6 +34,9 @@
 #include "ui/frmMain.hpp"
 #include "ui/frmNagScreen.hpp"
 #include "ui/frmResult.hpp"
+#include "ui/frmNagScreen2.hpp"
+#include "ui/QtPlatform.hpp"
+#include "online/UpdateQuestion.hpp"
 
 namespace {
 
@@ -67,12 +72,13 @@ public:
     fakes::FakeClock clock;
     fakes::FakeRandom random;
     fakes::FakeLauncher launcher;
+    fakes::FakeSettings settings;
     int exits = 0;
     std::unique_ptr<ui::DesktopApp> app;
 
     void SetUp() override {
         app = std::make_unique<ui::DesktopApp>(
-            ui::Services{prompt, files, guard, clock, random, launcher, [this] { ++exits; }});
+            ui::Services{prompt, files, guard, clock, random, launcher, settings, [this] { ++exits; }});
     }
     void TearDown() override {
         app.reset();
@@ -491,11 +497,172 @@ TEST_F(Desktop, ResultWindowNavigation) {
     EXPECT_EQ(Text(Result(), "lblProduct"), "DE Zazo Raza v1.0");
 }
 
-TEST_F(Desktop, ClosingTheInputWindowEndsTheProgram) {
+TEST_F(Desktop, ClosingTheInputWindowShowsTheClosingWindow) {
+    random.Value = 0.6f;  // message 2
     ASSERT_TRUE(app->Start());
     Main()->close();
     Settle();
+    EXPECT_EQ(exits, 0);
+    ui::frmNagScreen2* closing = app->ClosingWindow();
+    ASSERT_NE(closing, nullptr);
+    EXPECT_TRUE(closing->isVisible());
+    EXPECT_TRUE(closing->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(closing->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(closing->windowTitle(), "DE Zazo Raza v1.20");
+    EXPECT_EQ(closing->MessageNumber(), 2);
+    EXPECT_EQ(Text(closing, "Label2"), ui::PromotionMessages[2]);
+    Click(closing, "cmdClose");
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(Desktop, ClosingWindowCloseBoxEndsTheProgramToo) {
+    ASSERT_TRUE(app->Start());
+    app->ShowClosingWindow();
+    app->ClosingWindow()->close();
+    Settle();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(Desktop, ClosingWindowPlaceholdersKeyFilterAndLinks) {
+    ASSERT_TRUE(app->Start());
+    app->ShowClosingWindow();
+    ui::frmNagScreen2* closing = app->ClosingWindow();
+    auto* name = Find<QLineEdit>(closing, "txtName");
+    auto* email = Find<QLineEdit>(closing, "txtEmail");
+    EXPECT_EQ(name->text(), "Your Name");
+    EXPECT_EQ(Find<QPlainTextEdit>(closing, "txtMessage")->toPlainText(), "Your Message");
+    EXPECT_EQ(Find<QLineEdit>(closing, "txtFriendEmail")->text(), "Friend's Email Address");
+    QApplication::setActiveWindow(closing);
+    name->setFocus();
+    Settle();
+    EXPECT_EQ(name->text(), "");
+    email->setFocus();  // the name left empty gets its placeholder back
+    Settle();
+    EXPECT_EQ(name->text(), "Your Name");
+    EXPECT_EQ(email->text(), "");
+    QTest::keyClicks(email, "a b");
+    EXPECT_EQ(email->text(), "ab");
+    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Email Address Cannot Contain Space", MessageIcon::Error}}));
+
+    auto* check = Find<QCheckBox>(closing, "Check1");
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_FALSE(check->isChecked());
+    QTest::mouseClick(Find(closing, "lblGoToHome"), Qt::LeftButton);
+    EXPECT_EQ(launcher.Opened, (std::vector<std::string>{"http://velquorboard.example",
+                                                         "http://www.velquorboard.example/velquorsoftwares"}));
+}
+
+TEST_F(Desktop, TellAFriendThroughTheWindow) {
+    ASSERT_TRUE(app->Start());
+    app->ShowClosingWindow();
+    ui::frmNagScreen2* closing = app->ClosingWindow();
+    Click(closing, "cmdSubmit");  // placeholders: the two differ, neither has an at sign
+    EXPECT_EQ(prompt.Messages.back(), (ShownMessage{"Please Enter Proper Email Address", MessageIcon::Error}));
+    Find<QLineEdit>(closing, "txtEmail")->setText(" asha@mail.example ");
+    Find<QLineEdit>(closing, "txtFriendEmail")->setText("ravi@mail.example");
+    Click(closing, "cmdSubmit");
+    EXPECT_EQ(prompt.Messages.back(), (ShownMessage{"Please Enter Your Name", MessageIcon::Error}));
+    Find<QLineEdit>(closing, "txtName")->setText("Asha");
+    Find<QLineEdit>(closing, "txtFriendName")->setText("Ravi");
+    Find<QPlainTextEdit>(closing, "txtMessage")->setPlainText("Look & see = #1\nbye");
+    Click(closing, "cmdSubmit");
+    EXPECT_EQ(prompt.Messages.size(), 2u);
+    ASSERT_EQ(launcher.Opened.size(), 1u);
+    EXPECT_EQ(launcher.Opened[0],
+              "http://www.velquorboard.example/qzms-refer-a-friend.php?taf1=Asha&taf2=asha%40mail.example"
+              "&taf3=Look%20%26%20see%20%3D%20%231%0Abye&taf4=Ravi&taf5=ravi%40mail.example"
+              "&taf6=http%3A%2F%2Fsadesati.velquorboard.example%2F");
+    EXPECT_TRUE(closing->isVisible()) << "the window stays open";
+    EXPECT_EQ(closing->TellAFriendForm().YourEmail, "asha@mail.example");
+}
+
+TEST_F(Desktop, MenusAndLabelsOpenTheirPages) {
+    ASSERT_TRUE(app->Start());
+    Find<QAction>(Main(), "mnuOnline")->trigger();
+    Find<QAction>(Main(), "mnuVisit")->trigger();
+    Find<QAction>(Main(), "mnuUpdate")->trigger();
+    Find<QAction>(Main(), "mnuDonate")->trigger();
+    QTest::mouseClick(Find(Main(), "Label61"), Qt::LeftButton);
+    QTest::mouseClick(Find(Main(), "lblFullBrand"), Qt::LeftButton);
+    EXPECT_EQ(launcher.Opened,
+              (std::vector<std::string>{"http://sadesati.velquorboard.example/qz-free-sade-sati-help.html",
+                                        "http://velquorboard.example",
+                                        "http://sadesati.velquorboard.example/download-qz-free-sade-sati.html",
+                                        "http://help.velquorboard.example/donate.html", "http://velquorboard.example",
+                                        "http://help.velquorboard.example/fully-branded.html"}));
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    launcher.Opened.clear();
+    Find<QAction>(Result(), "mnuOnline")->trigger();
+    QTest::mouseClick(Find(Result(), "Label1"), Qt::LeftButton);
+    EXPECT_EQ(launcher.Opened,
+              (std::vector<std::string>{"http://sadesati.velquorboard.example/qz-free-sade-sati-help.html",
+                                        "http://help.velquorboard.example/co-brand.html"}));
+}
+
+TEST_F(Desktop, AboutWindowIsModalAndOkLeavesTheInputWindowAsItWas) {
+    ASSERT_TRUE(app->Start());
+    Type("txtName", "Asha");
+    WithModal(
+        [this](QWidget* about) {
+            EXPECT_EQ(about->objectName(), "frmAbout");
+            EXPECT_EQ(about->windowTitle(), "DE Zazo Raza v1.20");
+            EXPECT_TRUE(Text(about, "lblDescription").startsWith("Sade Sati implies to the relative position"));
+            QTest::mouseClick(Find(about, "lblCoBrand"), Qt::LeftButton);
+            QTest::mouseClick(Find(about, "cmdOK"), Qt::LeftButton);
+        },
+        [this] { Find<QAction>(Main(), "mnuAbout")->trigger(); });
+    EXPECT_EQ(launcher.Opened, (std::vector<std::string>{"http://help.velquorboard.example/fully-branded.html"}));
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtName")->text(), "Asha");
+}
+
+TEST_F(Desktop, UpdateQuestionComesBeforeTheInputWindow) {
+    settings.Values[{"Settings", app::Scramble("Duration")}] = app::Scramble("2026-11-01");
+    clock.Today = {2026, 12, 12};
+    prompt.Answers = {true};
+    ASSERT_TRUE(app->Start());
+    EXPECT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(launcher.Opened,
+              (std::vector<std::string>{"http://sadesati.velquorboard.example/download-qz-free-sade-sati.html"}));
+    EXPECT_EQ(app::Unscramble(settings.Values[{"Settings", app::Scramble("Duration")}]), "2026-12-12");
+    EXPECT_TRUE(Main()->isVisible());
+}
+
+TEST(DesktopUrlLauncher, NoBrowserIsQuiet) {
+    // No program to open addresses with: the call returns and nothing is shown.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    ui::DesktopUrlLauncher launcher;
+    launcher.OpenUrl("http://velquorboard.example");
+    qputenv("PATH", path);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtSettingsStore, KeepsScrambledTextsAcrossInstances) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    const std::string key = app::Scramble("Duration"), value = app::Scramble("2026-12-12");
+    {
+        ui::QtSettingsStore store("sadesati-test");
+        EXPECT_EQ(store.ReadText("Settings", key), "");
+        EXPECT_TRUE(store.WriteText("Settings", key, value));
+    }
+    ui::QtSettingsStore again("sadesati-test");
+    EXPECT_EQ(again.ReadText("Settings", key), value);
+    EXPECT_TRUE(QFile::exists(dir.filePath("sadesati-test/sadesati-test.ini")));
+    // Through the update question: the next start, the same day, asks nothing.
+    fakes::FakeClock clock;
+    clock.Today = {2026, 12, 12};
+    fakes::FakePrompt prompt;
+    fakes::FakeLauncher launcher;
+    online::Pages pages(launcher);
+    online::AskForUpdate(again, clock, prompt, pages);
+    EXPECT_TRUE(prompt.Messages.empty());
+    clock.Today = {2027, 1, 1};
+    online::AskForUpdate(again, clock, prompt, pages);
+    EXPECT_EQ(prompt.Messages.size(), 1u);
+    EXPECT_EQ(app::Unscramble(ui::QtSettingsStore("sadesati-test").ReadText("Settings", key)), "2027-01-01");
 }
 
 TEST_F(Desktop, PlaceSearchChecksThenSearches) {
