@@ -20,7 +20,7 @@ void ApplyLook(QApplication& application) {
     application.setFont(font);
     application.setStyle(QStringLiteral("Fusion"));
     application.setStyleSheet(QStringLiteral(R"(
-        QMainWindow, QDialog { background: #f6f1e7; }
+        QMainWindow, QDialog, QWidget#frmNagScreen2 { background: #f6f1e7; }
         QGroupBox { font-weight: bold; color: #5a2d0c; border: 1px solid #d9c9a8; border-radius: 6px;
                     margin-top: 10px; background: #fffaf0; }
         QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
