@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QCloseEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "ui/DesktopApp.hpp"
 
@@ -69,6 +71,11 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+void CloseBox::Closed(QCloseEvent* event) {
+    event->accept();
+    if (!byProgram_) QTimer::singleShot(0, context_, leadsTo_);
 }
 
 void AddHelpMenu(QMenu* help, DesktopApp& app, const std::function<void()>& about) {

@@ -51,6 +51,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// What a window's close box leads to, unless the program closes the window
+// itself (moving the user on to another window).
+class CloseBox {
+public:
+    // The action runs in the context of an object that outlives the window.
+    CloseBox(QObject* context, std::function<void()> leadsTo) : context_(context), leadsTo_(std::move(leadsTo)) {}
+    void CloseByProgram(QWidget* window) {
+        byProgram_ = true;
+        window->close();
+    }
+    // From the window's closeEvent: the window closes; the action follows
+    // once the event is done.
+    void Closed(QCloseEvent* event);
+
+private:
+    QObject* context_;
+    std::function<void()> leadsTo_;
+    bool byProgram_ = false;
+};
+
 // "&Online Help", "&Visit Us Online", "Check for Software &Update" and
 // "&About Software", with separators, as both main windows carry them.
 void AddHelpMenu(QMenu* help, DesktopApp& app, const std::function<void()>& about);

@@ -50,7 +50,7 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-frmMain::frmMain(DesktopApp& app) : app_(app) {
+frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Q(app::WindowTitle));
@@ -398,14 +398,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::CloseWithoutClosingWindow() {
-    closingByProgram_ = true;
-    close();
-}
+void frmMain::CloseWithoutClosingWindow() { closeBox_.CloseByProgram(this); }
 
-void frmMain::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (!closingByProgram_) QTimer::singleShot(0, &app_, &DesktopApp::ShowClosingWindow);
-}
+void frmMain::closeEvent(QCloseEvent* event) { closeBox_.Closed(event); }
 
 }  // namespace ui

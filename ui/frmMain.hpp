@@ -18,6 +18,8 @@ class QRadioButton;
 class QStackedWidget;
 class QWidget;
 
+#include "ui/Look.hpp"
+
 namespace ui {
 
 class DesktopApp;
@@ -73,7 +75,7 @@ private:
     QStackedWidget* adverts_ = nullptr;
     QWidget* fraFullBrand_ = nullptr;
     QLabel* lblCobrand_ = nullptr;
-    bool closingByProgram_ = false;
+    CloseBox closeBox_;
 };
 
 }  // namespace ui

@@ -35,7 +35,7 @@ constexpr int EmailField = 1, MessageField = 2, FriendEmailField = 4;
 const std::array<const char*, 5> FieldNames{"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"};
 }  // namespace
 
-frmNagScreen2::frmNagScreen2(DesktopApp& app, float random) : app_(app) {
+frmNagScreen2::frmNagScreen2(DesktopApp& app, float random) : app_(app), closeBox_(&app, [&app] { app.QuitApplication(); }) {
     setObjectName(QStringLiteral("frmNagScreen2"));
     setWindowTitle(Q(app::WindowTitle));
     // Above the other windows, shown without taking the focus from them.
@@ -154,14 +154,8 @@ void frmNagScreen2::Submit() {
     if (failure) app_.Prompt().ShowMessage(*failure, app::MessageIcon::Error);
 }
 
-void frmNagScreen2::CloseWithoutQuitting() {
-    closingByProgram_ = true;
-    close();
-}
+void frmNagScreen2::CloseWithoutQuitting() { closeBox_.CloseByProgram(this); }
 
-void frmNagScreen2::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (!closingByProgram_) QTimer::singleShot(0, &app_, &DesktopApp::QuitApplication);
-}
+void frmNagScreen2::closeEvent(QCloseEvent* event) { closeBox_.Closed(event); }
 
 }  // namespace ui

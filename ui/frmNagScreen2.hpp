@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+#include "ui/Look.hpp"
+
 namespace ui {
 
 class DesktopApp;
@@ -40,7 +42,7 @@ private:
     QCheckBox* check1_ = nullptr;
     online::TellAFriendForm form_;
     int messageNumber_ = 0;
-    bool closingByProgram_ = false;
+    CloseBox closeBox_;
 };
 
 // The four promotional messages, numbered 0 to 3.

@@ -62,7 +62,7 @@ QPixmap SignPicture(const QString& englishName) {
 }
 
 frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details)
-    : app_(app) {
+    : app_(app), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
     setObjectName(QStringLiteral("frmResult"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Q(app::WindowTitle));
@@ -303,14 +303,8 @@ QWidget* frmResult::BuildAbout() {
 
 void frmResult::ShowRashiPanel(int subPanel) { TSRashi_->setCurrentIndex(subPanel); }
 
-void frmResult::CloseWithoutClosingWindow() {
-    closingByProgram_ = true;
-    close();
-}
+void frmResult::CloseWithoutClosingWindow() { closeBox_.CloseByProgram(this); }
 
-void frmResult::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (!closingByProgram_) QTimer::singleShot(0, &app_, &DesktopApp::ShowClosingWindow);
-}
+void frmResult::closeEvent(QCloseEvent* event) { closeBox_.Closed(event); }
 
 }  // namespace ui

@@ -10,6 +10,8 @@
 class QLabel;
 class QTabWidget;
 
+#include "ui/Look.hpp"
+
 namespace ui {
 
 class DesktopApp;
@@ -43,7 +45,7 @@ private:
     DesktopApp& app_;
     QTabWidget* TS_ = nullptr;
     QTabWidget* TSRashi_ = nullptr;
-    bool closingByProgram_ = false;
+    CloseBox closeBox_;
 };
 
 // The sign picture kept under an English sign name; null when none is.
