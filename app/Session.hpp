@@ -5,10 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+#include <optional>
+
 #include "app/BirthDetails.hpp"
 #include "app/PanelEntries.hpp"
+#include "app/Platform.hpp"
+#include "engine/PreciseEphemeris.hpp"
 #include "engine/VedicEngine.hpp"
 #include "reading/RashiReading.hpp"
+#include "reading/Timeline.hpp"
 
 namespace app {
 
@@ -37,6 +43,26 @@ std::string SignOfPlanetRow(std::string_view row);
 // own: the sign a reading opened from a file is told against.
 std::string SaturnSignAt(int year, int month, int day, int hour, int minute);
 
+// The Julian day (UT) of a record's moment, as ObserverValues forms it.
+double ObserverJulianDay(const BirthDetails& record);
+
+// The minutes to add to local time to obtain universal time on the current
+// day: the zone texts when they are numbers, else the record's zone.
+long ZoneMinutes(const BirthDetails& record);
+
+// Sanskrit name of sign 0..11.
+std::string SignName(int sign);
+
+// When the natal Moon stood within one degree of a sign boundary: the
+// neighbouring sign and how much earlier or later a birth would have had it.
+struct MoonBoundary {
+    int NeighbourSign = 0;
+    double Degrees = 0;     // from the boundary
+    long Minutes = 0;       // of time to the boundary
+    bool Earlier = false;   // a birth earlier (true) or later (false)
+    std::string Sentence;
+};
+
 struct Session {
     app::BirthDetails BirthDetails;
     std::string MoonSign;
@@ -44,16 +70,52 @@ struct Session {
     engine::VedicEngine Engine;
     reading::RashiReading RashiReading;
 
+    // Which ephemeris decides the two signs.
+    engine::Ephemeris EphemerisChoice = engine::Ephemeris::Classic;
+    // What answered for the last reading.
+    std::string EphemerisUsed;
+
     // The results of the birth pass, which the current-day pass overwrites.
     std::string BirthMoonPositionText;
+    // The moments of the two passes (UT) and the natal Moon's sidereal
+    // longitude by the ephemeris used; the birth moment is empty for a
+    // reading opened from a file.
+    std::optional<double> BirthJd;
+    double CurrentJd = 0;
+    double NatalMoonLongitude = 0;
+    // The Saturn sign of the last reading, before the reading consumed it.
+    std::string ReadingSaturnSign;
+    // The zone of the current-day panel, minutes to add to local time.
+    long CurrentZoneMinutes = 0;
 
     // Returns false (and changes nothing) when the checks fail.
     bool RunCalculation(CalculationView& view);
 
-    // Composes the reading of a saved file's Moon sign against the given
-    // Saturn sign. False, with nothing changed, when the content holds no
-    // sign name.
-    bool OpenSavedReading(std::string_view fileContent, std::string saturnSignNow);
+    // Composes the reading of a saved file's Moon sign against Saturn's sign
+    // at the given moment (UT), by the chosen ephemeris, with an engine of
+    // its own: the record is not touched. False, with nothing changed, when
+    // the content holds no sign name.
+    bool OpenSavedReading(std::string_view fileContent, const UtcMoment& now);
+
+    // The Swiss Ephemeris, opened when first needed.
+    engine::PreciseEphemeris& Precise();
+
+    // The timeline of the last reading: from birth for `years` years, or for
+    // a reading opened from a file from 30 years before to 60 years after
+    // its current moment. Always on the precise ephemeris.
+    reading::Timeline Timeline(double years = 100);
+
+    // Saturn's sign on the precise ephemeris at the current moment.
+    std::string PreciseSaturnSignNow();
+
+    // The near-boundary note for the natal Moon, by the ephemeris used.
+    std::optional<MoonBoundary> NatalMoonBoundary();
+
+private:
+    std::unique_ptr<engine::PreciseEphemeris> precise_;
 };
+
+// The sign of the precise Moon or Saturn at a moment.
+int PreciseSign(engine::PreciseEphemeris& ephemeris, engine::PreciseBody body, double jdUt);
 
 }  // namespace app

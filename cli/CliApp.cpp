@@ -178,9 +178,7 @@ Json ReadingJson(const reading::RashiReading& r) {
     return j;
 }
 
-struct UtcMoment {
-    int year, month, day, hour, minute;
-};
+using app::UtcMoment;
 
 UtcMoment SystemClockNow() {
     using namespace std::chrono;
@@ -197,8 +195,8 @@ UtcMoment ParseUtc(const std::string& text) {
     static const std::regex utc(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})Z?)");
     const auto m = MatchOrThrow(text, utc, "--at must be YYYY-MM-DDTHH:MM, got '" + text + "'");
     UtcMoment u{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
-    if (u.year < 1901 || u.year > 2050 || u.month < 1 || u.month > 12 || u.day < 1 || u.day > 31 || u.hour > 23 ||
-        u.minute > 59)
+    if (u.Year < 1901 || u.Year > 2050 || u.Month < 1 || u.Month > 12 || u.Day < 1 || u.Day > 31 || u.Hour > 23 ||
+        u.Minute > 59)
         throw BadOption("--at: not a moment of 1901..2050");
     return u;
 }
@@ -319,15 +317,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             const UtcMoment when = at.empty() ? SystemClockNow() : ParseUtc(at);
             const auto content = app::HasSavedReadingExtension(openPath) ? app::ReadWholeFile(openPath) : std::nullopt;
             app::Session session;
-            const std::string saturnNow = app::SaturnSignAt(when.year, when.month, when.day, when.hour, when.minute);
-            if (!content || !session.OpenSavedReading(*content, saturnNow)) {
+            if (!content || !session.OpenSavedReading(*content, when)) {
                 err << app::CheckTheFileMessage << '\n';
                 return 1;
             }
             if (openJson) {
                 Json j;
                 j["moonSign"] = session.MoonSign;
-                j["saturnSign"] = saturnNow;
+                j["saturnSign"] = session.ReadingSaturnSign;
                 j["status"] = session.RashiReading.StatusText;
                 j["saturnLine"] = reading::SaturnLine(session.RashiReading);
                 j["reading"] = ReadingJson(session.RashiReading);
@@ -335,8 +332,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             } else {
                 std::ostringstream title;
                 title << "Saved reading " << openPath << ", told against Saturn on " << std::setfill('0')
-                      << std::setw(4) << when.year << '-' << std::setw(2) << when.month << '-' << std::setw(2)
-                      << when.day << ' ' << std::setw(2) << when.hour << ':' << std::setw(2) << when.minute << " UT";
+                      << std::setw(4) << when.Year << '-' << std::setw(2) << when.Month << '-' << std::setw(2)
+                      << when.Day << ' ' << std::setw(2) << when.Hour << ':' << std::setw(2) << when.Minute << " UT";
                 WriteReport(out, title.str(), session.RashiReading);
             }
             return 0;

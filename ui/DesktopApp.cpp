@@ -78,10 +78,8 @@ void DesktopApp::OpenSavedReading() {
     // first line that is no sign name all leave everything as it was.
     const std::optional<std::string> content =
         app::HasSavedReadingExtension(*path) ? app::ReadWholeFile(*path) : std::nullopt;
-    // Saturn's sign now, so that the status tells the truth today.
-    const app::UtcMoment now = services_.Clock.NowUtc();
-    if (!content ||
-        !session_.OpenSavedReading(*content, app::SaturnSignAt(now.Year, now.Month, now.Day, now.Hour, now.Minute))) {
+    // Told against Saturn's sign now, so that the status tells the truth today.
+    if (!content || !session_.OpenSavedReading(*content, services_.Clock.NowUtc())) {
         Prompt().ShowMessage(app::CheckTheFileMessage, app::MessageIcon::Error);
         return;
     }

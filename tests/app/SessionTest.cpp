@@ -134,17 +134,19 @@ TEST(SignOfPlanetRow, MapsTheAbbreviation) {
     EXPECT_EQ(SignOfPlanetRow("1"), "");
 }
 
-TEST(OpenSavedReading, ComposesAgainstTheSaturnSignGiven) {
+TEST(OpenSavedReading, ComposesAgainstSaturnAtTheMomentGiven) {
     Session s;
-    ASSERT_TRUE(s.OpenSavedReading(SavedReadingContent("Kanya"), "Thula"));
-    EXPECT_EQ(s.MoonSign, "Kanya");
+    const UtcMoment when{2011, 2, 22, 0, 0};  // Saturn in Kanya
+    ASSERT_TRUE(s.OpenSavedReading(SavedReadingContent("Thula"), when));
+    EXPECT_EQ(s.MoonSign, "Thula");
     EXPECT_EQ(s.RashiReading.StatusText, reading::PassingText);
-    EXPECT_EQ(s.RashiReading.SaturnSignEnglish, "Libra");
+    EXPECT_EQ(s.RashiReading.SaturnSignEnglish, "Virgo");
+    EXPECT_EQ(s.BirthDetails, BirthDetails{}) << "the record is not touched";
     const auto before = s.RashiReading;
-    EXPECT_FALSE(s.OpenSavedReading("", "Thula"));
-    EXPECT_FALSE(s.OpenSavedReading(Scramble("Aries") + "\r\n", "Thula"));
+    EXPECT_FALSE(s.OpenSavedReading("", when));
+    EXPECT_FALSE(s.OpenSavedReading(Scramble("Aries") + "\r\n", when));
     EXPECT_EQ(s.RashiReading, before);
-    EXPECT_EQ(s.MoonSign, "Kanya");
+    EXPECT_EQ(s.MoonSign, "Thula");
 }
 
 TEST(SaturnSignAt, ClassicTheory) {

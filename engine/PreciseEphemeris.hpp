@@ -1,0 +1,50 @@
+#pragma once
+// Sidereal longitudes of the Moon and Saturn from the Swiss Ephemeris with the
+// Lahiri (Chitrapaksha) ayanamsa. When the ephemeris files cannot be found,
+// the library's own built-in theory answers instead, and UsingDataFiles()
+// says so.
+//
+// The library keeps its settings (file folder, ayanamsa) for the whole
+// process; every object sets them when it is made, so the last one made
+// decides the folder.
+
+#include <string>
+
+namespace engine {
+
+enum class Ephemeris { Classic, Precise };
+
+enum class PreciseBody { Moon, Saturn };
+
+struct LongitudeAndSpeed {
+    double Longitude = 0;  // degrees, 0..360
+    double Speed = 0;      // degrees per day
+};
+
+// Julian day (UT) of a civil date and a universal time in hours, not
+// brought into 0..24.
+double JulianDayUt(int year, int month, int day, double hours) noexcept;
+
+class PreciseEphemeris {
+public:
+    // SADESATI_EPHE_PATH when set, otherwise the Debian data folder.
+    static std::string DefaultDataFolder();
+
+    explicit PreciseEphemeris(std::string dataFolder = DefaultDataFolder());
+    PreciseEphemeris(const PreciseEphemeris&) = delete;
+    PreciseEphemeris& operator=(const PreciseEphemeris&) = delete;
+
+    LongitudeAndSpeed Sidereal(PreciseBody body, double jdUt);
+    // False once a computation had to use the built-in theory.
+    bool UsingDataFiles() const noexcept { return usingDataFiles_; }
+    const std::string& DataFolder() const noexcept { return dataFolder_; }
+
+    // The name of what answered, for the reading.
+    std::string Description() const;
+
+private:
+    std::string dataFolder_;
+    bool usingDataFiles_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "reading/Timeline.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "reading/SignTables.hpp"
+
+namespace reading {
+namespace {
+
+constexpr double YearDays = 365.25;
+// Saturn leaves the three signs of Sade Sati for some twenty years; an
+// absence shorter than this is a retrograde dip inside one period.
+constexpr double DipDays = 3 * YearDays;
+constexpr double LookBeyondDays = 8 * YearDays;
+
+int Away(int sign, int moon) { return ((sign - moon) % 12 + 12) % 12; }  // 0 = the Moon's own sign
+
+std::optional<Phase> PhaseOf(int sign, int moon) {
+    switch (Away(sign, moon)) {
+        case 11: return Phase::Rising;
+        case 0: return Phase::Peak;
+        case 1: return Phase::Setting;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<DhaiyaKind> DhaiyaOf(int sign, int moon) {
+    switch (Away(sign, moon)) {
+        case 3: return DhaiyaKind::Kantaka;
+        case 7: return DhaiyaKind::Ashtama;
+        default: return std::nullopt;
+    }
+}
+
+bool Overlaps(double start, double end, double spanStart, double spanEnd) { return start < spanEnd && end > spanStart; }
+
+struct Civil {
+    int year, month, day, hour, minute, second;
+};
+
+Civil CivilOf(double jdUt) {
+    using namespace std::chrono;
+    // JD 2440587.5 is 1970-01-01 0h UT.
+    const auto seconds = std::llround((jdUt - 2440587.5) * 86400.0);
+    const sys_seconds t{std::chrono::seconds{seconds}};
+    const auto day = floor<days>(t);
+    const year_month_day ymd{day};
+    const hh_mm_ss<std::chrono::seconds> hms{t - day};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+}
+
+}  // namespace
+
+std::string_view PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::Rising: return "Rising";
+        case Phase::Peak: return "Peak";
+        case Phase::Setting: return "Setting";
+    }
+    return {};
+}
+
+std::string_view DhaiyaName(DhaiyaKind kind) { return kind == DhaiyaKind::Kantaka ? "Kantaka Shani" : "Ashtama Shani"; }
+
+Timeline ComposeTimeline(int moon, double jdStart, double jdEnd, const std::vector<SignStretch>& stretches,
+                         const std::vector<engine::SaturnIngress>& ingresses) {
+    Timeline t;
+    t.MoonSign = moon;
+    t.Start = jdStart;
+    t.End = jdEnd;
+    for (const auto& ingress : ingresses)
+        if (ingress.JdUt >= jdStart && ingress.JdUt <= jdEnd) t.Ingresses.push_back(ingress);
+
+    // Periods: stretches in the three signs, joined across short dips.
+    std::vector<SadeSatiPeriod> periods;
+    std::vector<DhaiyaStretch> dhaiya;
+    for (const SignStretch& s : stretches) {
+        if (const auto phase = PhaseOf(s.Sign, moon)) {
+            if (periods.empty() || s.Start - periods.back().End > DipDays) periods.push_back({s.Start, s.End, {}});
+            periods.back().End = s.End;
+            periods.back().Phases.push_back({*phase, s.Sign, s.Start, s.End});
+        }
+        if (const auto kind = DhaiyaOf(s.Sign, moon)) {
+            if (dhaiya.empty() || dhaiya.back().Kind != *kind || s.Start - dhaiya.back().End > DipDays)
+                dhaiya.push_back({*kind, s.Sign, s.Start, s.End});
+            dhaiya.back().End = s.End;
+        }
+    }
+    for (auto& p : periods)
+        if (Overlaps(p.Start, p.End, jdStart, jdEnd)) t.Periods.push_back(std::move(p));
+    for (auto& d : dhaiya)
+        if (Overlaps(d.Start, d.End, jdStart, jdEnd)) t.Dhaiya.push_back(d);
+    return t;
+}
+
+Timeline BuildTimeline(engine::PreciseEphemeris& ephemeris, int moon, double jdStart, double jdEnd) {
+    const double lookStart = jdStart - LookBeyondDays, lookEnd = jdEnd + LookBeyondDays;
+    const std::vector<engine::SaturnIngress> ingresses = engine::SaturnIngresses(ephemeris, lookStart, lookEnd);
+    std::vector<SignStretch> stretches;
+    double from = lookStart;
+    int sign = engine::SaturnSign(ephemeris, lookStart);
+    for (const auto& ingress : ingresses) {
+        stretches.push_back({sign, from, ingress.JdUt});
+        from = ingress.JdUt;
+        sign = ingress.To;
+    }
+    stretches.push_back({sign, from, lookEnd});
+    return ComposeTimeline(moon, jdStart, jdEnd, stretches, ingresses);
+}
+
+TimelinePosition Locate(const Timeline& t, double jd) {
+    TimelinePosition at;
+    for (const auto& period : t.Periods) {
+        if (jd >= period.Start && jd < period.End) {
+            at.Period = &period;
+            for (const auto& phase : period.Phases)
+                if (jd >= phase.Start && jd < phase.End) at.CurrentPhase = &phase;
+        } else if (period.Start > jd && !at.NextPeriod) {
+            at.NextPeriod = &period;
+        }
+    }
+    return at;
+}
+
+std::string LocalDateText(double jdUt, long zoneMinutes) {
+    const Civil c = CivilOf(jdUt - zoneMinutes / 1440.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", c.year, c.month, c.day, c.hour, c.minute);
+    return text;
+}
+
+std::string LocalDayText(double jdUt, long zoneMinutes) { return LocalDateText(jdUt, zoneMinutes).substr(0, 10); }
+
+std::string UtcText(double jdUt) {
+    const Civil c = CivilOf(jdUt);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.year, c.month, c.day, c.hour, c.minute,
+                  c.second);
+    return text;
+}
+
+std::string DescribePosition(const Timeline& t, double jd, long zone) {
+    const TimelinePosition at = Locate(t, jd);
+    if (at.Period) {
+        std::string sentence;
+        if (at.CurrentPhase) {
+            sentence = "You are in the " + std::string(PhaseName(at.CurrentPhase->Phase)) + " phase of Sade Sati (Saturn in " +
+                       std::string(VedicNames[static_cast<std::size_t>(at.CurrentPhase->Sign)]) + ")";
+        } else {
+            sentence = "You are in Sade Sati, with Saturn stepped back out of its three signs for a while";
+        }
+        return sentence + "; this Sade Sati began on " + LocalDayText(at.Period->Start, zone) + " and ends on " +
+               LocalDayText(at.Period->End, zone) + ".";
+    }
+    if (at.NextPeriod)
+        return "You are not in Sade Sati; the next one begins on " + LocalDayText(at.NextPeriod->Start, zone) + ".";
+    return "You are not in Sade Sati, and none begins within this timeline.";
+}
+
+}  // namespace reading

@@ -1,0 +1,82 @@
+#pragma once
+// A life's Sade Sati timeline: from Saturn's sign changes, the periods of
+// Sade Sati with their phases, the Dhaiya stretches, and where a given moment
+// falls among them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/SaturnTransits.hpp"
+
+namespace reading {
+
+enum class Phase { Rising, Peak, Setting };  // Saturn in the 12th, 1st, 2nd sign from the Moon
+std::string_view PhaseName(Phase phase);
+
+// Saturn in one sign without a break.
+struct SignStretch {
+    int Sign = 0;
+    double Start = 0, End = 0;  // Julian days, UT
+};
+
+struct PhaseStretch {
+    reading::Phase Phase = Phase::Rising;
+    int Sign = 0;
+    double Start = 0, End = 0;
+};
+
+// From Saturn's first entry into the twelfth sign from the Moon to its last
+// exit from the second; each stretch in one of the three signs is a phase,
+// so a retrograde return lists a phase twice.
+struct SadeSatiPeriod {
+    double Start = 0, End = 0;
+    std::vector<PhaseStretch> Phases;
+};
+
+enum class DhaiyaKind { Kantaka, Ashtama };  // Saturn in the 4th, 8th sign from the Moon
+std::string_view DhaiyaName(DhaiyaKind kind);
+
+struct DhaiyaStretch {
+    DhaiyaKind Kind = DhaiyaKind::Kantaka;
+    int Sign = 0;
+    double Start = 0, End = 0;  // first entry to last exit
+};
+
+struct Timeline {
+    int MoonSign = 0;
+    double Start = 0, End = 0;                     // the span asked for
+    std::vector<engine::SaturnIngress> Ingresses;  // within the span
+    std::vector<SadeSatiPeriod> Periods;           // overlapping the span, whole
+    std::vector<DhaiyaStretch> Dhaiya;             // overlapping the span, whole
+};
+
+// Looks eight years beyond either end of the span, so that periods cut by
+// its ends are whole.
+Timeline BuildTimeline(engine::PreciseEphemeris& ephemeris, int moonSign, double jdStart, double jdEnd);
+
+// The same from a ready list of sign stretches covering the looked-at span.
+Timeline ComposeTimeline(int moonSign, double jdStart, double jdEnd, const std::vector<SignStretch>& stretches,
+                         const std::vector<engine::SaturnIngress>& ingresses);
+
+// Where a moment falls.
+struct TimelinePosition {
+    const SadeSatiPeriod* Period = nullptr;      // the period it lies in
+    const PhaseStretch* CurrentPhase = nullptr;  // null between phases (a retrograde dip)
+    const SadeSatiPeriod* NextPeriod = nullptr;  // the next one to begin, if any within the span
+};
+TimelinePosition Locate(const Timeline& timeline, double jdUt);
+
+// A Julian day (UT) as local date and time, "YYYY-MM-DD HH:MM", for a zone
+// given as the minutes to add to local time to obtain universal time.
+std::string LocalDateText(double jdUt, long zoneMinutes);
+// "YYYY-MM-DD" of the same.
+std::string LocalDayText(double jdUt, long zoneMinutes);
+// "YYYY-MM-DDTHH:MM:SSZ".
+std::string UtcText(double jdUt);
+
+// One plain sentence about a moment's place in the timeline.
+std::string DescribePosition(const Timeline& timeline, double jdUt, long zoneMinutes);
+
+}  // namespace reading
