@@ -3,6 +3,7 @@
 
 #include "app/Session.hpp"
 #include "fakes/FakeCalculationView.hpp"
+#include "reading/Timeline.hpp"
 
 namespace {
 
@@ -62,5 +63,33 @@ void BuildPlanetTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildPlanetTable);
+
+}  // namespace
+
+namespace {
+
+// A 100-year timeline on the precise ephemeris (the search looks eight years
+// beyond either end).
+void HundredYearTimeline(benchmark::State& state) {
+    engine::PreciseEphemeris ephemeris;
+    const double birth = engine::JulianDayUt(1980, 5, 5, 6);
+    int moon = 0;
+    for (auto _ : state) {
+        const reading::Timeline t = reading::BuildTimeline(ephemeris, moon, birth, birth + 100 * 365.25);
+        benchmark::DoNotOptimize(t.Periods.data());
+        moon = (moon + 1) % 12;
+    }
+}
+BENCHMARK(HundredYearTimeline)->Unit(benchmark::kMillisecond);
+
+void PreciseSaturn(benchmark::State& state) {
+    engine::PreciseEphemeris ephemeris;
+    double jd = engine::JulianDayUt(2000, 1, 1, 12);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ephemeris.Sidereal(engine::PreciseBody::Saturn, jd));
+        jd += 0.37;
+    }
+}
+BENCHMARK(PreciseSaturn);
 
 }  // namespace

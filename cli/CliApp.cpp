@@ -16,6 +16,7 @@
 #include "app/Validation.hpp"
 #include "engine/VedicEngine.hpp"
 #include "reading/ResultLayout.hpp"
+#include "reading/Timeline.hpp"
 
 namespace cli {
 namespace {
@@ -201,10 +202,15 @@ UtcMoment ParseUtc(const std::string& text) {
     return u;
 }
 
-void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, bool required) {
+void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, bool required,
+                     bool momentRequired = true) {
     const std::string when = prefix == "birth" ? "of birth" : "of the current day";
-    cmd->add_option("--" + prefix + "-date", o.date, "date " + when + ", YYYY-MM-DD (1901..2050)")->required();
-    cmd->add_option("--" + prefix + "-time", o.time, "local clock time " + when + ", HH:MM")->required();
+    auto* date = cmd->add_option("--" + prefix + "-date", o.date, "date " + when + ", YYYY-MM-DD (1901..2050)");
+    auto* time = cmd->add_option("--" + prefix + "-time", o.time, "local clock time " + when + ", HH:MM");
+    if (momentRequired) {
+        date->required();
+        time->required();
+    }
     auto* zone = cmd->add_option("--" + prefix + "-zone", o.zone,
                                  "time zone " + when + ", H:M as the zone fields hold it (- for East, as the picker writes)");
     auto* lon = cmd->add_option("--" + prefix + "-lon", o.lon, "longitude " + when + ", D:M then E or W");
@@ -215,6 +221,124 @@ void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, 
         lat->description(lat->get_description() + "; left out: the birth place");
     }
     cmd->add_flag("--" + prefix + "-dst", o.dst, "daylight saving time in force " + when);
+}
+
+engine::Ephemeris ToEphemeris(const std::string& name) {
+    return name == "precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
+}
+
+struct TimelineOptions {
+    std::string name;
+    PanelOptions birth, now;
+    std::string moonSign, ephemeris;
+    double years;
+    bool json;
+};
+
+Json SpanJson(double start, double end) { return {{"start", reading::UtcText(start)}, {"end", reading::UtcText(end)}}; }
+
+int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) {
+    app::Session session;
+    session.EphemerisChoice = ToEphemeris(o.ephemeris);
+    const bool fromBirth = o.moonSign.empty();
+    if (fromBirth) {
+        if (o.birth.date.empty() || o.birth.time.empty())
+            throw BadOption("give --birth-date and --birth-time (with the birth place and zone), or --moon-sign");
+        PanelOptions now = o.now;
+        if (now.date.empty() || now.time.empty()) {
+            // Today, in universal time, unless a moment is given.
+            const UtcMoment utc = SystemClockNow();
+            char date[16], time[8];
+            std::snprintf(date, sizeof date, "%04d-%02d-%02d", utc.Year, utc.Month, utc.Day);
+            std::snprintf(time, sizeof time, "%02d:%02d", utc.Hour, utc.Minute);
+            now.date = date;
+            now.time = time;
+            if (now.zone.empty()) now.zone = "0:0";
+        }
+        const app::PanelEntries birthEntries = Entries(o.birth, "birth", nullptr);
+        OptionsView view(o.name.empty() ? std::string("-") : o.name, birthEntries, Entries(now, "now", &birthEntries));
+        if (!session.RunCalculation(view)) {
+            err << view.Failure()->Message << '\n';
+            return 2;
+        }
+    } else {
+        if (!reading::SignIndex(o.moonSign))
+            throw BadOption("--moon-sign must be one of Mesha, Vrishabha, Mithuna, Kataka, Simha, Kanya, Thula, "
+                            "Vrishcika, Dhanush, Makara, Kumbha, Meena");
+        UtcMoment when = SystemClockNow();
+        if (!o.now.date.empty() && !o.now.time.empty()) when = ParseUtc(o.now.date + "T" + o.now.time);
+        session.OpenSavedReading(app::SavedReadingContent(o.moonSign), when);
+    }
+    const reading::Timeline timeline = session.Timeline(o.years);
+    const long zone = session.CurrentZoneMinutes;
+    const std::string position = reading::DescribePosition(timeline, session.CurrentJd, zone);
+    std::optional<std::string> disagreement;
+    if (session.EphemerisChoice == engine::Ephemeris::Classic) {
+        const std::string precise = session.PreciseSaturnSignNow();
+        if (precise != session.ReadingSaturnSign)
+            disagreement = "The classic theory puts Saturn in " + session.ReadingSaturnSign +
+                           " at the current moment; the precise ephemeris puts it in " + precise + ".";
+    }
+    const auto boundary = session.NatalMoonBoundary();
+    const auto sign = [](int s) { return app::SignName(s); };
+
+    if (o.json) {
+        Json j;
+        j["moonSign"] = session.MoonSign;
+        j["ephemeris"] = "Saturn: " + session.Precise().Description() + "; natal Moon: " +
+                         (fromBirth ? session.EphemerisUsed : std::string("given"));
+        j["start"] = reading::UtcText(timeline.Start);
+        j["end"] = reading::UtcText(timeline.End);
+        j["now"] = reading::UtcText(session.CurrentJd);
+        j["position"] = position;
+        Json ingresses = Json::array();
+        for (const auto& i : timeline.Ingresses)
+            ingresses.push_back({{"time", reading::UtcText(i.JdUt)}, {"from", sign(i.From)}, {"to", sign(i.To)}});
+        j["ingresses"] = ingresses;
+        Json periods = Json::array();
+        for (const auto& p : timeline.Periods) {
+            Json period = SpanJson(p.Start, p.End);
+            Json phases = Json::array();
+            for (const auto& ph : p.Phases) {
+                Json phase = {{"phase", reading::PhaseName(ph.Phase)}, {"sign", sign(ph.Sign)}};
+                phase.update(SpanJson(ph.Start, ph.End));
+                phases.push_back(phase);
+            }
+            period["phases"] = phases;
+            periods.push_back(period);
+        }
+        j["periods"] = periods;
+        Json dhaiya = Json::array();
+        for (const auto& d : timeline.Dhaiya) {
+            Json stretch = {{"kind", reading::DhaiyaName(d.Kind)}, {"sign", sign(d.Sign)}};
+            stretch.update(SpanJson(d.Start, d.End));
+            dhaiya.push_back(stretch);
+        }
+        j["dhaiya"] = dhaiya;
+        if (boundary) j["moonBoundary"] = boundary->Sentence;
+        if (disagreement) j["classicDisagreement"] = *disagreement;
+        out << j.dump(2) << '\n';
+        return 0;
+    }
+
+    const std::string zoneText = zone == 0 ? "UT" : "the current day's zone";
+    out << "Sade Sati timeline, Moon sign " << session.MoonSign << " (dates in " << zoneText << ")\n";
+    out << "Saturn by the " << session.Precise().Description() << ".\n\n";
+    Wrapped(out, position, "");
+    if (disagreement) Wrapped(out, *disagreement, "");
+    if (boundary) Wrapped(out, boundary->Sentence, "");
+    out << '\n';
+    for (const auto& p : timeline.Periods) {
+        out << "Sade Sati " << reading::LocalDayText(p.Start, zone) << " to " << reading::LocalDayText(p.End, zone) << '\n';
+        for (const auto& ph : p.Phases)
+            out << "  " << std::left << std::setw(8) << reading::PhaseName(ph.Phase) << std::setw(10) << sign(ph.Sign)
+                << reading::LocalDateText(ph.Start, zone) << "  to  " << reading::LocalDateText(ph.End, zone) << '\n';
+    }
+    if (!timeline.Dhaiya.empty()) out << "\nDhaiya\n";
+    for (const auto& d : timeline.Dhaiya)
+        out << "  " << std::left << std::setw(14) << reading::DhaiyaName(d.Kind) << std::setw(10) << sign(d.Sign)
+            << reading::LocalDayText(d.Start, zone) << " to " << reading::LocalDayText(d.End, zone) << '\n';
+    return 0;
 }
 
 }  // namespace
@@ -234,6 +358,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     readingCmd->add_option("--name", name, "the person's name");
     AddPanelOptions(readingCmd, birth, "birth", true);
     AddPanelOptions(readingCmd, now, "now", false);
+    std::string readingEphemeris = "classic";
+    readingCmd->add_option("--ephemeris", readingEphemeris, "which ephemeris decides the two signs (default classic)")
+        ->check(CLI::IsMember({"classic", "precise"}));
     readingCmd->add_flag("--json", readingJson, "write the reading as one JSON object");
     readingCmd->add_option("--save", savePath, "also save the reading to this .vss file");
 
@@ -244,6 +371,22 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     openCmd->add_option("file", openPath, "the saved reading")->required();
     openCmd->add_flag("--json", openJson, "write the reading as one JSON object");
     openCmd->add_option("--at", at, "the moment, in universal time, to take Saturn's sign for (YYYY-MM-DDTHH:MM; default now)");
+
+    // timeline
+    auto* timelineCmd = program.add_subcommand(
+        "timeline", "every Sade Sati of a life: periods, phases and Dhaiya on the precise ephemeris");
+    std::string timelineName, moonSignName, timelineEphemeris = "precise";
+    PanelOptions tBirth, tNow;
+    double years = 100;
+    bool timelineJson = false;
+    timelineCmd->add_option("--name", timelineName, "the person's name");
+    AddPanelOptions(timelineCmd, tBirth, "birth", true, false);
+    AddPanelOptions(timelineCmd, tNow, "now", false, false);
+    timelineCmd->add_option("--moon-sign", moonSignName, "a Moon sign alone (Sanskrit name), instead of a birth");
+    timelineCmd->add_option("--ephemeris", timelineEphemeris, "which ephemeris decides the natal Moon sign (default precise)")
+        ->check(CLI::IsMember({"classic", "precise"}));
+    timelineCmd->add_option("--years", years, "years from birth to cover (default 100)")->check(CLI::Range(1.0, 150.0));
+    timelineCmd->add_flag("--json", timelineJson, "write the timeline as one JSON object");
 
     // zones
     auto* zonesCmd = program.add_subcommand("zones", "list the named time zones and the zone fields each one fills");
@@ -284,14 +427,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             }
             OptionsView view(name, birthEntries, nowEntries);
             app::Session session;
+            session.EphemerisChoice = ToEphemeris(readingEphemeris);
             if (!session.RunCalculation(view)) {
                 err << view.Failure()->Message << '\n';
                 return 2;
             }
-            // The reading consumed the Saturn sign; the planet table still
-            // holds it.
             const auto& results = session.Engine.Results();
-            const std::string saturnSign = app::SignOfPlanetRow(results.PlanetTable[engine::ShaniRow]);
+            // The reading consumed the Saturn sign; the session kept a copy.
+            const std::string saturnSign = session.ReadingSaturnSign;
             if (!saveTarget.empty() && !app::WriteFileAtomically(saveTarget, app::SavedReadingContent(session.MoonSign))) {
                 err << app::NotSavedMessage << '\n';
                 return 1;
@@ -307,9 +450,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 j["status"] = session.RashiReading.StatusText;
                 j["saturnLine"] = reading::SaturnLine(session.RashiReading);
                 j["reading"] = ReadingJson(session.RashiReading);
+                j["ephemeris"] = session.EphemerisUsed;
+                if (const auto boundary = session.NatalMoonBoundary()) j["moonBoundary"] = boundary->Sentence;
                 out << j.dump(2) << '\n';
             } else {
                 WriteReport(out, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
+                out << "\nEphemeris: " << session.EphemerisUsed << '\n';
+                if (const auto boundary = session.NatalMoonBoundary()) Wrapped(out, boundary->Sentence, "");
             }
             return 0;
         }
@@ -337,6 +484,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 WriteReport(out, title.str(), session.RashiReading);
             }
             return 0;
+        }
+        if (parsed == timelineCmd) {
+            return RunTimeline(TimelineOptions{timelineName, tBirth, tNow, moonSignName, timelineEphemeris, years,
+                                               timelineJson},
+                               out, err);
         }
         if (parsed == zonesCmd) {
             if (zonesJson) {

@@ -157,9 +157,13 @@ std::string DescribePosition(const Timeline& t, double jd, long zone) {
         return sentence + "; this Sade Sati began on " + LocalDayText(at.Period->Start, zone) + " and ends on " +
                LocalDayText(at.Period->End, zone) + ".";
     }
-    if (at.NextPeriod)
-        return "You are not in Sade Sati; the next one begins on " + LocalDayText(at.NextPeriod->Start, zone) + ".";
-    return "You are not in Sade Sati, and none begins within this timeline.";
+    std::string sentence = "You are not in Sade Sati";
+    for (const auto& d : t.Dhaiya)
+        if (jd >= d.Start && jd < d.End)
+            sentence += ", but Saturn is in your " + std::string(DhaiyaName(d.Kind)) + " Dhaiya (" +
+                        std::string(VedicNames[static_cast<std::size_t>(d.Sign)]) + ") until " + LocalDayText(d.End, zone);
+    if (at.NextPeriod) return sentence + "; the next Sade Sati begins on " + LocalDayText(at.NextPeriod->Start, zone) + ".";
+    return sentence + "; none begins within this timeline.";
 }
 
 }  // namespace reading

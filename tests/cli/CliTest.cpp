@@ -178,6 +178,53 @@ TEST_F(TempDir, SaveReplacesAnExistingFileWhole) {
     EXPECT_EQ(RunCli(Reading({"--save", (dir / "r.txt").string()})).code, 2);
 }
 
+TEST(CliTimeline, FromABirth) {
+    const Outcome o = RunCli({"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30", "--birth-zone", "-5:-30",
+                              "--birth-lon", "77:13E", "--birth-lat", "28:40N", "--now-date", "2026-12-12",
+                              "--now-time", "10:00", "--json"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto j = nlohmann::json::parse(o.out);
+    EXPECT_EQ(j["moonSign"], "Dhanush");
+    EXPECT_EQ(j["start"], "1980-05-05T06:00:00Z");
+    ASSERT_GE(j["ingresses"].size(), 70u);
+    EXPECT_EQ(j["ingresses"][0].size(), 3u);
+    EXPECT_TRUE(j["ingresses"][0]["time"].get<std::string>().ends_with("Z"));
+    ASSERT_EQ(j["periods"].size(), 4u);
+    EXPECT_EQ(j["periods"][1]["phases"][0]["phase"], "Rising");
+    EXPECT_EQ(j["periods"][1]["phases"][0]["sign"], "Vrishcika");
+    EXPECT_TRUE(j["periods"][1]["end"].get<std::string>().starts_with("2023-01-17"));
+    EXPECT_FALSE(j["dhaiya"].empty());
+    EXPECT_EQ(j["dhaiya"][0].size(), 4u);
+    EXPECT_NE(j["position"].get<std::string>().find("Kantaka Shani"), std::string::npos) << j["position"];
+}
+
+TEST(CliTimeline, MoonSignAloneAndBadOptions) {
+    const Outcome o = RunCli({"timeline", "--moon-sign", "Kumbha", "--now-date", "2026-12-12", "--now-time", "10:00"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("You are in the Setting phase of Sade Sati (Saturn in Meena)"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("Sade Sati 2020-01-24 to"), std::string::npos) << o.out;
+    EXPECT_EQ(RunCli({"timeline", "--moon-sign", "Aries"}).code, 2);
+    EXPECT_EQ(RunCli({"timeline"}).code, 2);
+    EXPECT_EQ(RunCli({"timeline", "--moon-sign", "Mesha", "--years", "0"}).code, 2);
+    EXPECT_EQ(RunCli(Reading({"--ephemeris", "exact"})).code, 2);
+}
+
+TEST(CliReading, PreciseEphemerisDecidesBothSigns) {
+    // 24 January 2020 12:00 UT: the classic theory still has Saturn in
+    // Dhanush, the precise ephemeris in Makara since 04:26 UT.
+    auto args = Reading({"--json"});
+    args[14] = "2020-01-24";
+    args[16] = "12:00";
+    const auto classic = nlohmann::json::parse(RunCli(args).out);
+    args.insert(args.end(), {"--ephemeris", "precise"});
+    const auto precise = nlohmann::json::parse(RunCli(args).out);
+    EXPECT_EQ(classic["saturnSign"], "Dhanush");
+    EXPECT_EQ(precise["saturnSign"], "Makara");
+    EXPECT_EQ(classic["ephemeris"], "Classic theory");
+    EXPECT_EQ(precise["ephemeris"], "Swiss Ephemeris, Lahiri ayanamsa");
+    EXPECT_EQ(precise["moonSign"], "Kataka");
+}
+
 TEST(CliZones, ListsTheTable) {
     const Outcome o = RunCli({"zones", "--json"});
     ASSERT_EQ(o.code, 0);

@@ -1,0 +1,161 @@
+// Saturn's sign changes on the precise ephemeris, and the timeline made of
+// them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/SaturnTransits.hpp"
+#include "reading/Timeline.hpp"
+
+namespace {
+
+// How close to the boundary the ephemeris must be at a found moment:
+// Saturn moves at most 0.13 degrees a day, so a minute of time is under
+// a tenth of an arc second; near a station it moves far less.
+constexpr double BoundaryArcSeconds = 1.0;
+// Reference dates from published sidereal (Lahiri) ephemerides are given to
+// the day or the hour; the ayanamsa variants they use differ by minutes.
+constexpr double ReferenceDays = 0.5;
+
+double Jd(int y, int m, int d, double hours) { return engine::JulianDayUt(y, m, d, hours); }
+
+double ArcSecondsFromBoundary(double longitude) {
+    const double within = std::fmod(longitude, 30.0);
+    return std::min(within, 30 - within) * 3600;
+}
+
+class Transits : public ::testing::Test {
+protected:
+    engine::PreciseEphemeris ephemeris;
+};
+
+TEST_F(Transits, UsesTheDataFiles) {
+    (void)ephemeris.Sidereal(engine::PreciseBody::Saturn, Jd(2000, 1, 1, 12));
+    EXPECT_TRUE(ephemeris.UsingDataFiles()) << "install swe-standard-data";
+    EXPECT_EQ(ephemeris.Description(), "Swiss Ephemeris, Lahiri ayanamsa");
+}
+
+TEST_F(Transits, EachFoundMomentSitsOnABoundaryBetweenTwoSigns) {
+    const auto ingresses = engine::SaturnIngresses(ephemeris, Jd(1990, 1, 1, 0), Jd(2060, 1, 1, 0));
+    ASSERT_GT(ingresses.size(), 25u);
+    double previous = 0;
+    for (const auto& i : ingresses) {
+        const auto at = ephemeris.Sidereal(engine::PreciseBody::Saturn, i.JdUt);
+        EXPECT_LT(ArcSecondsFromBoundary(at.Longitude), BoundaryArcSeconds) << reading::UtcText(i.JdUt);
+        EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt - engine::IngressPrecisionDays), i.From) << reading::UtcText(i.JdUt);
+        EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt + engine::IngressPrecisionDays), i.To) << reading::UtcText(i.JdUt);
+        EXPECT_TRUE(i.To == (i.From + 1) % 12 || i.To == (i.From + 11) % 12);
+        EXPECT_GT(i.JdUt, previous);
+        previous = i.JdUt;
+    }
+}
+
+TEST_F(Transits, WellKnownSiderealIngresses) {
+    struct Case { const char* name; double jd; int from, to; };
+    const Case cases[] = {
+        {"into Makara, 24 January 2020 (09:56 IST)", Jd(2020, 1, 24, 4.43), 8, 9},
+        {"into Kumbha, 29 April 2022", Jd(2022, 4, 29, 2.4), 9, 10},
+        {"back to Makara, 12 July 2022", Jd(2022, 7, 12, 9.3), 10, 9},
+        {"into Kumbha again, 17 January 2023", Jd(2023, 1, 17, 12.6), 9, 10},
+        {"into Meena, 29 March 2025", Jd(2025, 3, 29, 16.3), 10, 11},
+    };
+    const auto ingresses = engine::SaturnIngresses(ephemeris, Jd(2019, 1, 1, 0), Jd(2026, 1, 1, 0));
+    ASSERT_EQ(ingresses.size(), std::size(cases));
+    for (std::size_t k = 0; k < ingresses.size(); ++k) {
+        EXPECT_NEAR(ingresses[k].JdUt, cases[k].jd, ReferenceDays) << cases[k].name;
+        EXPECT_EQ(ingresses[k].From, cases[k].from) << cases[k].name;
+        EXPECT_EQ(ingresses[k].To, cases[k].to) << cases[k].name;
+    }
+}
+
+TEST_F(Transits, TimelineStretchesAreConsistent) {
+    const double birth = Jd(1980, 5, 5, 6);
+    for (int moon = 0; moon < 12; ++moon) {
+        const reading::Timeline t = reading::BuildTimeline(ephemeris, moon, birth, birth + 100 * 365.25);
+        ASSERT_GE(t.Periods.size(), 3u) << moon;
+        for (const auto& i : t.Ingresses) {
+            EXPECT_GE(i.JdUt, t.Start);
+            EXPECT_LE(i.JdUt, t.End);
+        }
+        for (std::size_t k = 0; k < t.Periods.size(); ++k) {
+            const auto& p = t.Periods[k];
+            if (k > 0) {
+                EXPECT_GT(p.Start, t.Periods[k - 1].End + 15 * 365.25) << "periods some twenty years apart";
+            }
+            EXPECT_GT(p.End - p.Start, 6.5 * 365.25);
+            EXPECT_LT(p.End - p.Start, 9 * 365.25);
+            ASSERT_FALSE(p.Phases.empty());
+            EXPECT_EQ(p.Phases.front().Phase, reading::Phase::Rising) << "begins in the twelfth sign";
+            EXPECT_EQ(p.Phases.back().Phase, reading::Phase::Setting) << "ends leaving the second";
+            EXPECT_EQ(p.Phases.front().Start, p.Start);
+            EXPECT_EQ(p.Phases.back().End, p.End);
+            for (std::size_t j = 1; j < p.Phases.size(); ++j) {
+                const auto& a = p.Phases[j - 1];
+                const auto& b = p.Phases[j];
+                EXPECT_LE(a.End, b.Start) << "no overlaps";
+                // Touching phases change sign by one; a gap is a dip out of
+                // the three signs, which comes back to the same one.
+                if (a.End == b.Start) EXPECT_NE(a.Sign, b.Sign);
+                else EXPECT_EQ(a.Sign, b.Sign);
+                EXPECT_LT(b.Start - a.End, 365.25);
+            }
+            for (const auto& ph : p.Phases) {
+                const int away = ((ph.Sign - moon) % 12 + 12) % 12;
+                EXPECT_EQ(ph.Phase, away == 11 ? reading::Phase::Rising
+                                    : away == 0 ? reading::Phase::Peak
+                                                : reading::Phase::Setting);
+            }
+        }
+        for (const auto& d : t.Dhaiya) {
+            const int away = ((d.Sign - moon) % 12 + 12) % 12;
+            EXPECT_EQ(away, d.Kind == reading::DhaiyaKind::Kantaka ? 3 : 7);
+            EXPECT_GT(d.End - d.Start, 1.5 * 365.25);
+        }
+    }
+}
+
+TEST_F(Transits, RetrogradeReturnsShowAsTwoStretches) {
+    // Kumbha Moon: Saturn entered Makara (Rising) in 2020 and Kumbha (Peak)
+    // in April 2022, went back to Makara in July 2022 and on into Kumbha in
+    // January 2023; it entered Meena (Setting) in 2025, steps into Mesha in
+    // June 2027, back into Meena in October, and leaves it in 2028.
+    const reading::Timeline t = reading::BuildTimeline(ephemeris, 10, Jd(2000, 1, 1, 0), Jd(2030, 1, 1, 0));
+    const auto it = std::find_if(t.Periods.begin(), t.Periods.end(),
+                                 [](const auto& p) { return p.Start > Jd(2019, 1, 1, 0); });
+    ASSERT_NE(it, t.Periods.end());
+    std::vector<reading::Phase> phases;
+    for (const auto& ph : it->Phases) phases.push_back(ph.Phase);
+    using enum reading::Phase;
+    EXPECT_EQ(phases, (std::vector{Rising, Peak, Rising, Peak, Setting, Setting}));
+    EXPECT_NEAR(it->Start, Jd(2020, 1, 24, 4.43), ReferenceDays);
+    EXPECT_EQ(reading::DescribePosition(t, Jd(2026, 12, 12, 0), 0),
+              "You are in the Setting phase of Sade Sati (Saturn in Meena); this Sade Sati began on 2020-01-24 and "
+              "ends on " + reading::LocalDayText(it->End, 0) + ".");
+    const auto at = reading::Locate(t, Jd(2022, 5, 15, 0));
+    ASSERT_NE(at.CurrentPhase, nullptr);
+    EXPECT_EQ(at.CurrentPhase->Phase, Peak);
+    // In the dip into Mesha the period goes on without a phase.
+    const auto dip = reading::Locate(t, Jd(2027, 8, 1, 0));
+    EXPECT_EQ(dip.Period, &*it);
+    EXPECT_EQ(dip.CurrentPhase, nullptr);
+}
+
+TEST(TimelineDates, LocalAndUniversalTexts) {
+    const double jd = Jd(2020, 1, 24, 4.5);
+    EXPECT_EQ(reading::UtcText(jd), "2020-01-24T04:30:00Z");
+    EXPECT_EQ(reading::LocalDateText(jd, -330), "2020-01-24 10:00");  // India, 5:30 East
+    EXPECT_EQ(reading::LocalDateText(jd, 300), "2020-01-23 23:30");   // 5 hours West
+}
+
+TEST(PreciseEphemeris, FallsBackWithoutItsFilesAndSaysSo) {
+    engine::PreciseEphemeris missing("/nonexistent-ephemeris-folder");
+    const auto saturn = missing.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
+    EXPECT_FALSE(missing.UsingDataFiles());
+    EXPECT_NEAR(saturn.Longitude, 270.0, 0.01) << "the built-in theory is close";
+    EXPECT_NE(missing.Description().find("built-in theory"), std::string::npos);
+    engine::PreciseEphemeris restored;  // puts the folder back for the other tests
+    (void)restored.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
+    EXPECT_TRUE(restored.UsingDataFiles());
+}
+
+}  // namespace
