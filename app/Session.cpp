@@ -143,6 +143,14 @@ std::string Session::PreciseSaturnSignNow() {
     return SignName(PreciseSign(Precise(), engine::PreciseBody::Saturn, CurrentJd));
 }
 
+std::optional<std::string> Session::ClassicDisagreement() {
+    if (EphemerisChoice != engine::Ephemeris::Classic || ReadingSaturnSign.empty()) return std::nullopt;
+    const std::string precise = PreciseSaturnSignNow();
+    if (precise == ReadingSaturnSign) return std::nullopt;
+    return "The classic theory of this reading puts Saturn in " + ReadingSaturnSign +
+           " at the current moment; the precise ephemeris puts it in " + precise + ".";
+}
+
 std::optional<MoonBoundary> Session::NatalMoonBoundary() {
     if (!BirthJd) return std::nullopt;
     const double within = std::fmod(NatalMoonLongitude, 30.0);

@@ -108,6 +108,11 @@ struct Session {
     // Saturn's sign on the precise ephemeris at the current moment.
     std::string PreciseSaturnSignNow();
 
+    // When the reading's ephemeris is the classic one and its Saturn sign
+    // for the current moment differs from the precise one: one sentence
+    // saying so.
+    std::optional<std::string> ClassicDisagreement();
+
     // The near-boundary note for the natal Moon, by the ephemeris used.
     std::optional<MoonBoundary> NatalMoonBoundary();
 

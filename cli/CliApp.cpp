@@ -272,13 +272,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     const reading::Timeline timeline = session.Timeline(o.years);
     const long zone = session.CurrentZoneMinutes;
     const std::string position = reading::DescribePosition(timeline, session.CurrentJd, zone);
-    std::optional<std::string> disagreement;
-    if (session.EphemerisChoice == engine::Ephemeris::Classic) {
-        const std::string precise = session.PreciseSaturnSignNow();
-        if (precise != session.ReadingSaturnSign)
-            disagreement = "The classic theory puts Saturn in " + session.ReadingSaturnSign +
-                           " at the current moment; the precise ephemeris puts it in " + precise + ".";
-    }
+    const std::optional<std::string> disagreement = session.ClassicDisagreement();
     const auto boundary = session.NatalMoonBoundary();
     const auto sign = [](int s) { return app::SignName(s); };
 

@@ -15,6 +15,7 @@ namespace {
 
 const app::FileDialogSpec SaveDialog{"Save Your Vedic Sade Sati Details", "DE Zazo Raza (*.vss)", "vss"};
 const app::FileDialogSpec OpenDialog{"Select the source file", "DE Zazo Raza (*.vss)", "vss"};
+constexpr std::string_view EphemerisKey = "Ephemeris";
 
 }  // namespace
 
@@ -42,6 +43,9 @@ bool DesktopApp::Start() {
     }
     services_.Random.SeedFromTimer();
     AskForUpdate();
+    session_.EphemerisChoice = services_.Settings.ReadText(online::SettingsSection, EphemerisKey) == "Precise"
+                                   ? engine::Ephemeris::Precise
+                                   : engine::Ephemeris::Classic;
     EnsureMainWindow()->show();
     startup_->hide();
     startup_->CoBrand_Randomize();
@@ -66,8 +70,19 @@ void DesktopApp::ShowResultWindow() {
         details.Panels[0] = main_->Entries(0);
         details.Panels[1] = main_->Entries(1);
     }
+    ReadingExtras extras;
+    extras.Ephemeris = session_.EphemerisUsed;
+    if (const auto boundary = session_.NatalMoonBoundary()) extras.MoonBoundary = boundary->Sentence;
+    TimelineFacts& facts = extras.Timeline;
+    facts.Timeline = session_.Timeline();
+    facts.Now = session_.CurrentJd;
+    facts.ZoneMinutes = session_.CurrentZoneMinutes;
+    facts.Position = reading::DescribePosition(facts.Timeline, facts.Now, facts.ZoneMinutes);
+    facts.Ephemeris = session_.Precise().Description();
+    facts.Disagreement = session_.ClassicDisagreement();
+
     if (result_) result_->CloseWithoutClosingWindow();
-    result_ = new frmResult(*this, session_.RashiReading, details);
+    result_ = new frmResult(*this, session_.RashiReading, details, std::move(extras));
     result_->show();
 }
 
@@ -82,6 +97,12 @@ void DesktopApp::OpenSavedReading() {
     if (!content || !session_.OpenSavedReading(*content, services_.Clock.NowUtc())) {
         Prompt().ShowMessage(app::CheckTheFileMessage, app::MessageIcon::Error);
         return;
+    }
+    // The timeline's dates in the zone the Current Day Details panel holds.
+    if (main_) {
+        app::BirthDetails zone;
+        app::ApplyPanel(zone, main_->Entries(app::CurrentDayPanel), true);
+        session_.CurrentZoneMinutes = app::ZoneMinutes(zone);
     }
     ShowResultWindow();
     if (main_) main_->CloseWithoutClosingWindow();
@@ -120,6 +141,12 @@ void DesktopApp::ShowAbout() {
 }
 
 void DesktopApp::AskForUpdate() { online::AskForUpdate(services_.Settings, services_.Clock, Prompt(), pages_); }
+
+void DesktopApp::SetEphemeris(engine::Ephemeris choice) {
+    session_.EphemerisChoice = choice;
+    services_.Settings.WriteText(online::SettingsSection, EphemerisKey,
+                                 choice == engine::Ephemeris::Precise ? "Precise" : "Classic");
+}
 
 void DesktopApp::ShowClosingWindow() {
     if (quitting_) return;

@@ -50,6 +50,8 @@ public:
     void ShowTimeZonePicker(int group);
     void ShowAbout();
     void AskForUpdate();
+    // The ephemeris that decides the signs; kept in the settings store.
+    void SetEphemeris(engine::Ephemeris choice);
     // Shown when the input window or the result window is closed by the user.
     void ShowClosingWindow();
     void QuitApplication();

@@ -1,6 +1,7 @@
 #include "ui/frmMain.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -122,6 +123,22 @@ void frmMain::CreateMenus() {
     auto* calculate = file->addAction(QStringLiteral("&Calculate"));
     calculate->setObjectName(QStringLiteral("mnuCalculate"));
     connect(calculate, &QAction::triggered, &app_, &DesktopApp::RunCalculation);
+
+    auto* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    auto* ephemerides = new QActionGroup(this);
+    for (const auto& [name, text, choice] : {std::tuple{"mnuClassic", "Classic", engine::Ephemeris::Classic},
+                                             std::tuple{"mnuPrecise", "Precise", engine::Ephemeris::Precise}}) {
+        QAction* entry = options->addAction(QString::fromLatin1(text));
+        entry->setObjectName(QString::fromLatin1(name));
+        entry->setCheckable(true);
+        entry->setChecked(app_.Session().EphemerisChoice == choice);
+        entry->setToolTip(choice == engine::Ephemeris::Classic
+                              ? QStringLiteral("The program's classic theory of the Moon and Saturn")
+                              : QStringLiteral("The Swiss Ephemeris with the Lahiri ayanamsa"));
+        ephemerides->addAction(entry);
+        connect(entry, &QAction::triggered, &app_, [this, choice = choice] { app_.SetEphemeris(choice); });
+    }
 
     auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

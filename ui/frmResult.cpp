@@ -61,8 +61,9 @@ QPixmap SignPicture(const QString& englishName) {
     return {};
 }
 
-frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details)
-    : app_(app), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
+frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details,
+                     ReadingExtras extras)
+    : app_(app), extras_(std::move(extras)), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
     setObjectName(QStringLiteral("frmResult"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Q(app::WindowTitle));
@@ -79,6 +80,7 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
     TS_->addTab(BuildDetails(1, details), QStringLiteral("Current Day Details"));
     TS_->addTab(BuildSadeSati(reading), QStringLiteral("Sade Sati"));
     TS_->addTab(BuildRashi(reading), QStringLiteral("Moon Sign (Rashi)"));
+    TS_->addTab(BuildTimelineTab(extras_.Timeline), QStringLiteral("Timeline"));
     column->addWidget(TS_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -185,6 +187,11 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     column->addWidget(Heading(Indexed("lblLabels", 1), Q(reading::RemediesHeading), frame));
     column->addWidget(Value(Indexed("lblSadeSati", 1), Lines(r.RemediesText), frame));
     column->addStretch();
+    QString source = QStringLiteral("Signs by the %1.").arg(Q(extras_.Ephemeris));
+    if (extras_.MoonBoundary) source += QLatin1Char(' ') + Q(*extras_.MoonBoundary);
+    auto* note = Value(QStringLiteral("lblEphemeris"), source, frame);
+    note->setStyleSheet(QStringLiteral("color: #5a4a36;"));
+    column->addWidget(note);
     return frame;
 }
 

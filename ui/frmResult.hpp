@@ -4,8 +4,11 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "app/PanelEntries.hpp"
 #include "reading/RashiReading.hpp"
+#include "ui/TimelineView.hpp"
 
 class QLabel;
 class QTabWidget;
@@ -22,10 +25,18 @@ struct EnteredDetails {
     app::PanelEntries Panels[2];
 };
 
+// What the window shows beyond the reading itself.
+struct ReadingExtras {
+    std::string Ephemeris;                   // what decided the signs
+    std::optional<std::string> MoonBoundary; // the natal Moon near a sign boundary
+    TimelineFacts Timeline;
+};
+
 class frmResult : public QMainWindow {
     Q_OBJECT
 public:
-    frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details);
+    frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details,
+              ReadingExtras extras);
 
     // Inner tab k (0..8) and its sub-panel to the front.
     void ShowRashiPanel(int subPanel);
@@ -43,6 +54,7 @@ private:
     void CreateMenus();
 
     DesktopApp& app_;
+    ReadingExtras extras_;
     QTabWidget* TS_ = nullptr;
     QTabWidget* TSRashi_ = nullptr;
     CloseBox closeBox_;

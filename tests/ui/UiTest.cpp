@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -627,6 +628,82 @@ TEST_F(Desktop, UpdateQuestionComesBeforeTheInputWindow) {
               (std::vector<std::string>{"http://sadesati.velquorboard.example/download-qz-free-sade-sati.html"}));
     EXPECT_EQ(app::Unscramble(settings.Values[{"Settings", app::Scramble("Duration")}]), "2026-12-12");
     EXPECT_TRUE(Main()->isVisible());
+}
+
+TEST_F(Desktop, EphemerisOptionIsRememberedAndDecidesTheSigns) {
+    ASSERT_TRUE(app->Start());
+    auto* classic = Find<QAction>(Main(), "mnuClassic");
+    auto* precise = Find<QAction>(Main(), "mnuPrecise");
+    EXPECT_TRUE(classic->isChecked());
+    EXPECT_EQ(classic->text(), "Classic");
+    EXPECT_EQ(precise->text(), "Precise");
+    // 24 January 2020 at 12:00 in Greenwich: the classic theory keeps Saturn
+    // in Sagittarius; the precise ephemeris has it in Capricorn.
+    EnterGreenwichBirth();
+    Choose("cboMonth(1)", 0);
+    Choose("cboDate(1)", 23);
+    Choose("cboYear(1)", 2020 - 1901);
+    Choose("cboHH(1)", 12);
+    Click(Main(), "cmdRashi");
+    EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Sagittarius Sign.");
+    EXPECT_TRUE(Text(Result(), "lblEphemeris").startsWith("Signs by the Classic theory."));
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("puts Saturn in Dhanush at the current moment; the precise "
+                                                           "ephemeris puts it in Makara."));
+    Click(Result(), "cmdBack");
+    precise->trigger();
+    EXPECT_EQ((settings.Values[{"Settings", "Ephemeris"}]), "Precise");
+    Click(Main(), "cmdNext");
+    Click(Main(), "cmdRashi");
+    EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Capricorn Sign.");
+    EXPECT_TRUE(Text(Result(), "lblEphemeris").startsWith("Signs by the Swiss Ephemeris, Lahiri ayanamsa."));
+    EXPECT_FALSE(Text(Result(), "lblTimelineNote").contains("classic theory"));
+
+    // The next start reads the choice back.
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(app->Start());
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuPrecise")->isChecked());
+    EXPECT_EQ(app->Session().EphemerisChoice, engine::Ephemeris::Precise);
+}
+
+TEST_F(Desktop, TimelineTab) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();  // Kataka Moon, born 1992; today 22 February 2011
+    Click(Main(), "cmdRashi");
+    auto* tabs = Find<QTabWidget>(Result(), "TS");
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->tabText(4), "Timeline");
+    EXPECT_EQ(tabs->tabText(3), "Moon Sign (Rashi)");
+    tabs->setCurrentIndex(4);
+    Settle();
+    EXPECT_TRUE(Find(Result(), "picTimeline")->isVisible());
+    auto* table = Find<QTableWidget>(Result(), "tblTimeline");
+    ASSERT_GT(table->rowCount(), 10);
+    EXPECT_EQ(table->item(0, 0)->text(), "Sade Sati 1");
+    EXPECT_EQ(table->item(0, 1)->text(), "Whole period");
+    EXPECT_EQ(table->item(1, 1)->text(), "Rising");
+    EXPECT_EQ(table->item(1, 2)->text(), "Mithuna");
+    // Saturn in Kanya in 2011 is the third sign from Kataka: no Sade Sati.
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("You are not in Sade Sati"));
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("in universal time"));
+}
+
+TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kumbha.vss");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(app::SavedReadingContent("Kumbha")));
+    file.close();
+    clock.Now = {2026, 12, 12, 6, 0};
+    ASSERT_TRUE(app->Start());
+    files.Paths.push_back(path.toStdString());
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("You are in the Setting phase of Sade Sati (Saturn in Meena)"));
+    auto* table = Find<QTableWidget>(Result(), "tblTimeline");
+    // From 30 years before today to 60 after: 1996 to 2086.
+    EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
 }
 
 TEST(DesktopUrlLauncher, NoBrowserIsQuiet) {

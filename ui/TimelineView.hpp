@@ -1,0 +1,40 @@
+#pragma once
+// The Timeline tab: where the current day falls, a band picture of the
+// span with the Sade Sati phases and the Dhaiya stretches, and a table of
+// the periods and their phases.
+
+#include <QWidget>
+#include <optional>
+
+#include "reading/Timeline.hpp"
+
+namespace ui {
+
+struct TimelineFacts {
+    reading::Timeline Timeline;
+    double Now = 0;         // the Current Day Details moment, Julian day UT
+    long ZoneMinutes = 0;   // the current day's zone, minutes to add to local time
+    std::string Position;   // where the current day falls
+    std::string Ephemeris;  // what computed Saturn
+    std::optional<std::string> Disagreement;  // the classic theory's Saturn sign differs
+};
+
+// The band: one horizontal strip from the start of the span to its end.
+class TimelineBand : public QWidget {
+    Q_OBJECT
+public:
+    TimelineBand(const TimelineFacts& facts, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const TimelineFacts& facts_;
+};
+
+// The whole tab.
+QWidget* BuildTimelineTab(const TimelineFacts& facts);
+
+}  // namespace ui
