@@ -160,8 +160,8 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     }
     for (const auto& d : t.Dhaiya)
         addRow(QStringLiteral("Dhaiya"), Q(reading::DhaiyaName(d.Kind)), Q(app::SignName(d.Sign)), d.Start, d.End);
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     column->addWidget(table, 1);
     return frame;
 }
