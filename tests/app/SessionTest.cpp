@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/SavedReading.hpp"
+#include "engine/MoonSeries.hpp"
+
+#include <cmath>
 #include "app/Session.hpp"
 #include "fakes/FakeCalculationView.hpp"
 
@@ -105,6 +108,39 @@ TEST_F(SessionTest, EmptyCurrentDayZoneStillGivesSaturnsTrueSign) {
     EXPECT_EQ(results.PlanetDays, 7328.0);
     EXPECT_EQ(results.PlanetTable[engine::ShaniRow], "29 Sag 46");
     EXPECT_EQ(session.RashiReading.SaturnSignEnglish, "Sagittarius");
+}
+
+TEST_F(SessionTest, NatalMoonNearASignBoundarySaysSo) {
+    // Look for a Greenwich birth hour in April 1992 with the classic Moon
+    // less than half a degree into its sign.
+    for (int day = 1; day <= 28; ++day)
+        for (int hour = 0; hour < 24; ++hour) {
+            view.Panels[0].DayText = std::to_string(day);
+            view.Panels[0].HourText = std::to_string(hour);
+            ASSERT_TRUE(session.RunCalculation(view));
+            const double within = std::fmod(session.NatalMoonLongitude, 30.0);
+            if (within >= 0.5) continue;
+            const auto boundary = session.NatalMoonBoundary();
+            ASSERT_TRUE(boundary.has_value());
+            const int sign = static_cast<int>(session.NatalMoonLongitude / 30);
+            EXPECT_EQ(boundary->NeighbourSign, (sign + 11) % 12);
+            EXPECT_TRUE(boundary->Earlier);
+            // The Moon moves 0.45 to 0.65 degrees an hour.
+            EXPECT_NEAR(boundary->Minutes, within / 0.55 * 60, within / 0.55 * 60 * 0.25 + 2);
+            const double before = *session.BirthJd - (boundary->Minutes + 1) / 1440.0;
+            EXPECT_EQ(static_cast<int>(engine::SiderealMoonLongitude((before - 2451545) / 36525) / 30),
+                      boundary->NeighbourSign);
+            EXPECT_NE(boundary->Sentence.find("earlier would have had a " + SignName(boundary->NeighbourSign) + " Moon."),
+                      std::string::npos)
+                << boundary->Sentence;
+            return;
+        }
+    FAIL() << "no birth hour near a boundary found";
+}
+
+TEST_F(SessionTest, NoBoundaryNoteInTheMiddleOfASign) {
+    ASSERT_TRUE(session.RunCalculation(view));  // 19 degrees into Kataka
+    EXPECT_FALSE(session.NatalMoonBoundary().has_value());
 }
 
 TEST(ApplyPanel, UnconvertibleEntriesKeepTheirFields) {
