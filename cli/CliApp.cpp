@@ -67,25 +67,23 @@ app::PanelEntries Entries(const PanelOptions& o, const std::string& prefix, cons
         p.ZoneMinuteText = z[2];
     }
     // A place left out keeps its fields empty; its hemisphere choice follows
-    // the birth place, so that the birth place stands as a whole.
-    if (!o.lon.empty()) {
-        static const std::regex lon(R"((\d{1,4}):(\d{1,4})([EW]))");
-        const auto l = MatchOrThrow(o.lon, lon, "--" + prefix + "-lon must be D:M followed by E or W, got '" + o.lon + "'");
-        p.LonDegText = l[1];
-        p.LonMinText = l[2];
-        p.East = l[3] == "E";
-    } else if (birth) {
-        p.East = birth->East;
-    }
-    if (!o.lat.empty()) {
-        static const std::regex lat(R"((\d{1,4}):(\d{1,4})([NS]))");
-        const auto l = MatchOrThrow(o.lat, lat, "--" + prefix + "-lat must be D:M followed by N or S, got '" + o.lat + "'");
-        p.LatDegText = l[1];
-        p.LatMinText = l[2];
-        p.South = l[3] == "S";
-    } else if (birth) {
-        p.South = birth->South;
-    }
+    // the birth place, so that the birth place stands as a whole. The flag
+    // is the one the record reads: East, South.
+    const auto place = [&](const std::string& value, const char* what, char other, char flagged, std::string& degrees,
+                           std::string& minutes, bool& flag, bool birthFlag) {
+        if (value.empty()) {
+            if (birth) flag = birthFlag;
+            return;
+        }
+        const std::regex pattern(std::string(R"((\d{1,4}):(\d{1,4})([)") + other + flagged + "])");
+        const auto m = MatchOrThrow(value, pattern, "--" + prefix + "-" + what + " must be D:M followed by " + flagged +
+                                                        " or " + other + ", got '" + value + "'");
+        degrees = m[1];
+        minutes = m[2];
+        flag = m[3] == std::string(1, flagged);
+    };
+    place(o.lon, "lon", 'W', 'E', p.LonDegText, p.LonMinText, p.East, birth && birth->East);
+    place(o.lat, "lat", 'N', 'S', p.LatDegText, p.LatMinText, p.South, birth && birth->South);
     p.DstState = o.dst ? 1 : 0;
     return p;
 }
