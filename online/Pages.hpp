@@ -25,7 +25,7 @@ std::string PageAddress(Page page, const Hosts& hosts = DefaultHosts);
 // The seven page operations: each hands its fixed address to the launcher.
 class Pages {
 public:
-    explicit Pages(app::UrlLauncher& launcher, Hosts hosts = DefaultHosts) : launcher_(launcher), hosts_(hosts) {}
+    explicit Pages(app::UrlLauncher& launcher, const Hosts& hosts = DefaultHosts) : launcher_(launcher), hosts_(hosts) {}
     void OpenHelpPage() { Open(Page::Help); }
     void OpenDownloadPage() { Open(Page::Download); }
     void OpenHomePage() { Open(Page::Home); }
