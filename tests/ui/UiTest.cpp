@@ -60,6 +60,13 @@ T* Find(QWidget* window, const QString& name, bool required = true) {
     return found;
 }
 
+QString WriteFile(const QTemporaryDir& dir, const char* name, const std::string& bytes) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(bytes));
+    return dir.filePath(name);
+}
+
 QString Text(QWidget* window, const QString& name) {
     auto* label = Find<QLabel>(window, name);
     return label ? label->text() : QString();
@@ -409,11 +416,7 @@ TEST_F(Desktop, SaveAndOpenRoundTripThroughRealFiles) {
 
 TEST_F(Desktop, AReadingOpenedFromAFileTellsTodaysStatus) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("simha.vss");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(app::SavedReadingContent("Simha")));
-    file.close();
+    const QString path = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
     ASSERT_TRUE(app->Start());
     files.Paths.push_back(path.toStdString());
     Click(Main(), "cmdOpen");
@@ -426,19 +429,14 @@ TEST_F(Desktop, AReadingOpenedFromAFileTellsTodaysStatus) {
 
 TEST_F(Desktop, BadFilesChangeNothing) {
     QTemporaryDir dir;
-    const auto write = [&](const char* name, const QByteArray& bytes) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return dir.filePath(name).toStdString();
-    };
+    const auto write = [&](const char* name, const std::string& bytes) { return WriteFile(dir, name, bytes).toStdString(); };
     ASSERT_TRUE(app->Start());
     EnterGreenwichBirth();
     Click(Main(), "cmdRashi");
     Click(Result(), "cmdBack");
     const auto reading = app->Session().RashiReading;
     for (const std::string& path : {write("empty.vss", {}), write("plain.vss", "Kataka\r\n"),
-                                    write("upper.VSS", QByteArray::fromStdString(app::SavedReadingContent("Mesha"))),
+                                    write("upper.VSS", app::SavedReadingContent("Mesha")),
                                     dir.filePath("missing.vss").toStdString(), dir.path().toStdString() + "/x.vss"}) {
         files.Paths.push_back(path);
         Click(Main(), "cmdOpen");
@@ -690,11 +688,7 @@ TEST_F(Desktop, TimelineTab) {
 
 TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("kumbha.vss");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(app::SavedReadingContent("Kumbha")));
-    file.close();
+    const QString path = WriteFile(dir, "kumbha.vss", app::SavedReadingContent("Kumbha"));
     clock.Now = {2026, 12, 12, 6, 0};
     ASSERT_TRUE(app->Start());
     files.Paths.push_back(path.toStdString());
