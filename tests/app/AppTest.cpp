@@ -4,8 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/Conversions.hpp"
+#include "app/FileIo.hpp"
 #include "app/SavedReading.hpp"
 #include "app/TimeZones.hpp"
 #include "app/Validation.hpp"
@@ -140,6 +148,33 @@ TEST(SavedReading, ExtensionCheck) {
     EXPECT_FALSE(HasSavedReadingExtension("/home/a/reading.VSS"));
     EXPECT_FALSE(HasSavedReadingExtension("/home/a/reading.txt"));
     EXPECT_FALSE(HasSavedReadingExtension("ss"));
+}
+
+// A disk that fills up part way through a save: a child process with a file
+// size limit of four bytes writes a saved reading.
+TEST(WriteFileAtomically, AFullDiskLeavesNothingBehind) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sadesati-full-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string target = (dir / "r.vss").string();
+    std::ofstream(target) << "old";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4, 4};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(WriteFileAtomically(target, SavedReadingContent("Vrishcika")) ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the save reports its failure";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old") << "the old file is untouched";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(TimeZones, TableFacts) {
