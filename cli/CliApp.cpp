@@ -14,6 +14,7 @@
 #include "app/Session.hpp"
 #include "app/TimeZones.hpp"
 #include "app/Validation.hpp"
+#include "engine/Calendar.hpp"
 #include "engine/VedicEngine.hpp"
 #include "reading/ResultLayout.hpp"
 #include "reading/Timeline.hpp"
@@ -181,13 +182,9 @@ using app::UtcMoment;
 
 UtcMoment SystemClockNow() {
     using namespace std::chrono;
-    const auto now = floor<minutes>(system_clock::now());
-    const auto date = floor<days>(now);
-    const year_month_day ymd{date};
-    const hh_mm_ss<minutes> hm{now - date};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hm.hours().count()),
-            static_cast<int>(hm.minutes().count())};
+    const auto minute = floor<minutes>(system_clock::now()).time_since_epoch();
+    const engine::CivilTime c = engine::CivilOfJulianDay(2440587.5 + duration<double, days::period>(minute).count());
+    return {c.Year, c.Month, c.Day, c.Hour, c.Minute};
 }
 
 UtcMoment ParseUtc(const std::string& text) {

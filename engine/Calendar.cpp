@@ -2,6 +2,9 @@
 
 #include "engine/Angles.hpp"
 
+#include <chrono>
+#include <cmath>
+
 namespace engine {
 
 double JulianDayNumber(double month, double day, double year) noexcept {
@@ -22,6 +25,18 @@ double CenturiesFrom1900(double jdn, double ut) noexcept {
 
 double CenturiesFromJ2000(double jdn, double ut) noexcept {
     return (jdn + ut / 24 - 2451545 - 0.5) / 36525;
+}
+
+CivilTime CivilOfJulianDay(double jdUt) {
+    using namespace std::chrono;
+    // JD 2440587.5 is 1970-01-01 0h UT.
+    const sys_seconds t{seconds{std::llround((jdUt - 2440587.5) * 86400.0)}};
+    const auto date = floor<days>(t);
+    const year_month_day ymd{date};
+    const hh_mm_ss<seconds> hms{t - date};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
 }
 
 }  // namespace engine

@@ -16,4 +16,10 @@ double DaysFromJ2000(double year, double month, double day, double hour, double 
 double CenturiesFrom1900(double jdn, double ut) noexcept;
 double CenturiesFromJ2000(double jdn, double ut) noexcept;
 
+// The civil date and time (UT, to the nearest second) of a Julian day.
+struct CivilTime {
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+};
+CivilTime CivilOfJulianDay(double jdUt);
+
 }  // namespace engine

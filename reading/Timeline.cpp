@@ -1,10 +1,10 @@
 #include "reading/Timeline.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Calendar.hpp"
 #include "reading/SignTables.hpp"
 
 namespace reading {
@@ -36,23 +36,6 @@ std::optional<DhaiyaKind> DhaiyaOf(int sign, int moon) {
 }
 
 bool Overlaps(double start, double end, double spanStart, double spanEnd) { return start < spanEnd && end > spanStart; }
-
-struct Civil {
-    int year, month, day, hour, minute, second;
-};
-
-Civil CivilOf(double jdUt) {
-    using namespace std::chrono;
-    // JD 2440587.5 is 1970-01-01 0h UT.
-    const auto seconds = std::llround((jdUt - 2440587.5) * 86400.0);
-    const sys_seconds t{std::chrono::seconds{seconds}};
-    const auto day = floor<days>(t);
-    const year_month_day ymd{day};
-    const hh_mm_ss<std::chrono::seconds> hms{t - day};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-            static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
-}
 
 }  // namespace
 
@@ -128,19 +111,19 @@ TimelinePosition Locate(const Timeline& t, double jd) {
 }
 
 std::string LocalDateText(double jdUt, long zoneMinutes) {
-    const Civil c = CivilOf(jdUt - zoneMinutes / 1440.0);
+    const engine::CivilTime c = engine::CivilOfJulianDay(jdUt - zoneMinutes / 1440.0);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", c.year, c.month, c.day, c.hour, c.minute);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", c.Year, c.Month, c.Day, c.Hour, c.Minute);
     return text;
 }
 
 std::string LocalDayText(double jdUt, long zoneMinutes) { return LocalDateText(jdUt, zoneMinutes).substr(0, 10); }
 
 std::string UtcText(double jdUt) {
-    const Civil c = CivilOf(jdUt);
+    const engine::CivilTime c = engine::CivilOfJulianDay(jdUt);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.year, c.month, c.day, c.hour, c.minute,
-                  c.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.Year, c.Month, c.Day, c.Hour, c.Minute,
+                  c.Second);
     return text;
 }
 
