@@ -20,6 +20,7 @@ struct PanelEntries {
     int DstState = 0;              // 0 unchecked, 1 checked, 2 grey
     bool East = true;              // "East" chosen (start value)
     bool South = false;            // "South" chosen ("North" is the start value)
+    std::string CityText, StateText, CountryText;  // not read by the calculation
 
     bool operator==(const PanelEntries&) const = default;
 };

@@ -3,10 +3,33 @@
 // CR LF, in a single-byte code page. Characters are bytes here: the sign
 // names are ASCII, and their scrambled bytes (150..207) pass through any
 // single-byte code page unchanged.
+//
+// After that line, the person's details in plain UTF-8 text (the scrambling
+// would drop every byte above 170), one "key=value" line each, ended by
+// CR LF, after a header line naming the form's version:
+//
+//   SadeSati-Details=1
+//   name=Sītā Rao
+//   ephemeris=classic            (or precise)
+//   birth.month=4                (1..12; then day, year, hour, minute as typed)
+//   birth.zoneHour=-5            (zoneHour, zoneMinute, lonDeg, lonMin, latDeg,
+//   ...                           latMin: the field texts as typed)
+//   birth.dst=0                  (0 unticked, 1 ticked, 2 grey)
+//   birth.lonDir=E               (E or W), birth.latDir=N (N or S)
+//   birth.city=...               (city, state, country: optional)
+//   now.month=...                (the same keys for the current day)
+//
+// In values a backslash is written "\\", a carriage return "\r" and a line
+// feed "\n". Keys not known to this version are skipped; a reader that knows
+// only the first line still opens the file.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/PanelEntries.hpp"
+#include "engine/PreciseEphemeris.hpp"
 
 namespace app {
 
@@ -20,8 +43,30 @@ std::string Scramble(std::string_view text);
 // Each byte c becomes c - 85; a byte below 85 is dropped.
 std::string Unscramble(std::string_view text);
 
-// The whole content of a saved reading for a Moon sign.
+// The whole content of a saved reading for a Moon sign: the first line alone.
 std::string SavedReadingContent(std::string_view moonSign);
+
+// The person behind a reading: the name, both panels' entries as typed and
+// the ephemeris that decided the signs.
+struct SavedDetails {
+    std::string Name;
+    engine::Ephemeris Ephemeris = engine::Ephemeris::Classic;
+    std::array<PanelEntries, 2> Panels;
+    bool operator==(const SavedDetails&) const = default;
+};
+inline constexpr int SavedDetailsVersion = 1;
+
+// The first line, then the details.
+std::string SavedReadingContent(std::string_view moonSign, const SavedDetails& details);
+
+// What a file holds: the Moon sign of its first line, when it is one, and
+// the details when a second part is there and reads whole.
+struct SavedReadingFile {
+    std::optional<std::string> MoonSign;
+    std::optional<SavedDetails> Details;
+    bool DetailsDamaged = false;  // a second part that could not be read
+};
+SavedReadingFile ParseSavedReading(std::string_view content);
 
 // The first line of a file's content: up to the first CR or LF, or the end.
 std::string_view FirstLine(std::string_view content) noexcept;

@@ -2,6 +2,7 @@
 
 #include "app/Conversions.hpp"
 #include "app/SavedReading.hpp"
+#include "engine/Calendar.hpp"
 #include "engine/MoonSeries.hpp"
 #include "engine/PositionText.hpp"
 
@@ -17,6 +18,25 @@ void Assign(std::int16_t& field, std::string_view text, bool magnitude = false) 
 }
 
 }  // namespace
+
+PanelEntries CompleteCurrentDay(const PanelEntries& birth, PanelEntries now) {
+    const auto blank = [](const std::string& text) { return engine::Trim(text).empty(); };
+    if (blank(now.LonDegText) && blank(now.LonMinText)) {
+        now.LonDegText = birth.LonDegText;
+        now.LonMinText = birth.LonMinText;
+        now.East = birth.East;
+    }
+    if (blank(now.LatDegText) && blank(now.LatMinText)) {
+        now.LatDegText = birth.LatDegText;
+        now.LatMinText = birth.LatMinText;
+        now.South = birth.South;
+    }
+    if (blank(now.ZoneHourText) && blank(now.ZoneMinuteText)) {
+        now.ZoneHourText = birth.ZoneHourText;
+        now.ZoneMinuteText = birth.ZoneMinuteText;
+    }
+    return now;
+}
 
 void ApplyPanel(BirthDetails& r, const PanelEntries& e, bool currentDayPass) {
     r.Month = static_cast<std::int16_t>(e.MonthIndex + 1);
@@ -83,12 +103,27 @@ engine::PreciseEphemeris& Session::Precise() {
     return *precise_;
 }
 
+std::string MinutesText(long minutes) {
+    if (minutes < 1) return "less than a minute";
+    if (minutes == 1) return "1 minute";
+    return std::to_string(minutes) + " minutes";
+}
+
 bool Session::RunCalculation(CalculationView& view) {
     if (!view.ValidateBirthDetails()) return false;
-    const bool precise = EphemerisChoice == engine::Ephemeris::Precise;
     BirthDetails.Name = engine::Trim(view.NameText());
+    const PanelEntries birth = view.Entries(PersonalPanel);
+    Calculate(birth, CompleteCurrentDay(birth, view.Entries(CurrentDayPanel)));
+    DetailsNote.clear();
+    view.ShowResult();
+    return true;
+}
 
-    ApplyPanel(BirthDetails, view.Entries(PersonalPanel), false);
+void Session::Calculate(const PanelEntries& birth, const PanelEntries& currentDay) {
+    const bool precise = EphemerisChoice == engine::Ephemeris::Precise;
+    ReadingEphemeris = EphemerisChoice;
+
+    ApplyPanel(BirthDetails, birth, false);
     Engine.ComputeSkyFrame(BirthDetails);
     Engine.ComputeMoonChart(BirthDetails);
     MoonSign = Engine.Results().MoonSignName;
@@ -98,38 +133,95 @@ bool Session::RunCalculation(CalculationView& view) {
     if (precise) {
         NatalMoonLongitude = Precise().Sidereal(engine::PreciseBody::Moon, *BirthJd).Longitude;
         MoonSign = SignName(static_cast<int>(NatalMoonLongitude / 30));
+        BirthMoonPositionText = engine::PositionText(NatalMoonLongitude);
     }
 
-    ApplyPanel(BirthDetails, view.Entries(CurrentDayPanel), true);
+    ApplyPanel(BirthDetails, currentDay, true);
     Engine.ComputeSkyFrame(BirthDetails);
     Engine.ComputeMoonChart(BirthDetails);
     Engine.BuildPlanetTable(BirthDetails);
     CurrentJd = ObserverJulianDay(BirthDetails);
     CurrentZoneMinutes = ZoneMinutes(BirthDetails);
-    SaturnSign = precise ? SignName(PreciseSign(Precise(), engine::PreciseBody::Saturn, CurrentJd))
-                         : SignOfPlanetRow(Engine.Results().PlanetTable[engine::ShaniRow]);
+    PlanetTable = Engine.Results().PlanetTable;
+    if (precise) {
+        // Every figure from the Swiss Ephemeris, so that no row names another
+        // sign than the verdict uses.
+        const engine::ObserverValues& place = Engine.Results().Observer;
+        const auto longitudes = engine::PrecisePlanetLongitudes(Precise(), CurrentJd, place.Latitude, place.Longitude);
+        for (std::size_t row = 0; row < longitudes.size(); ++row)
+            PlanetTable[row] = engine::ShortPositionText(engine::PositionText(longitudes[row]));
+    }
+    SaturnSign = SignOfPlanetRow(PlanetTable[engine::ShaniRow]);
     ReadingSaturnSign = SaturnSign;
     EphemerisUsed = precise ? Precise().Description() : "Classic theory";
+    UsedEntries = {birth, currentDay};
+    HasDetails = true;
 
     reading::ComposeReading(RashiReading, MoonSign, SaturnSign);
-    view.ShowResult();
-    return true;
 }
 
 bool Session::OpenSavedReading(std::string_view fileContent, const UtcMoment& now) {
-    std::optional<std::string> sign = MoonSignOfSavedReading(fileContent);
-    if (!sign) return false;
+    const SavedReadingFile file = ParseSavedReading(fileContent);
+    if (!file.MoonSign) return false;
+    const double nowJd = engine::JulianDayUt(now.Year, now.Month, now.Day, now.Hour + now.Minute / 60.0);
+    std::string note = file.DetailsDamaged ? "The birth details in this file could not be read." : "";
+
+    if (file.Details) {
+        const SavedDetails& d = *file.Details;
+        const PanelEntries& birth = d.Panels[PersonalPanel];
+        PanelEntries current = CompleteCurrentDay(birth, d.Panels[CurrentDayPanel]);
+        // The present moment on the clock of the saved current-day zone.
+        app::BirthDetails zone;
+        ApplyPanel(zone, birth, false);
+        ApplyPanel(zone, current, true);
+        const engine::CivilTime local = engine::CivilOfJulianDay(nowJd - ZoneMinutes(zone) / 1440.0);
+        current.MonthIndex = local.Month - 1;
+        current.DayText = std::to_string(local.Day);
+        current.YearText = std::to_string(local.Year);
+        current.HourText = std::to_string(local.Hour);
+        current.MinuteText = std::to_string(local.Minute);
+        if (ValidateBirthDetails(d.Name, birth, current)) {
+            note = "The birth details in this file could not be read.";
+        } else {
+            Session trial;
+            trial.precise_ = std::move(precise_);
+            trial.EphemerisChoice = d.Ephemeris;
+            trial.BirthDetails.Name = engine::Trim(d.Name);
+            trial.Calculate(birth, current);
+            if (trial.MoonSign == *file.MoonSign) {
+                *this = std::move(trial);
+                return true;
+            }
+            precise_ = std::move(trial.precise_);
+            note = "The birth details in this file do not give its Moon sign.";
+        }
+    }
+
     const bool precise = EphemerisChoice == engine::Ephemeris::Precise;
-    MoonSign = std::move(*sign);
-    CurrentJd = engine::JulianDayUt(now.Year, now.Month, now.Day, now.Hour + now.Minute / 60.0);
+    ReadingEphemeris = EphemerisChoice;
+    MoonSign = *file.MoonSign;
+    CurrentJd = nowJd;
     CurrentZoneMinutes = 0;
     SaturnSign = precise ? SignName(PreciseSign(Precise(), engine::PreciseBody::Saturn, CurrentJd))
                          : SaturnSignAt(now.Year, now.Month, now.Day, now.Hour, now.Minute);
     ReadingSaturnSign = SaturnSign;
     EphemerisUsed = precise ? Precise().Description() : "Classic theory";
     BirthJd.reset();
+    PlanetTable = {};
+    UsedEntries = {};
+    HasDetails = false;
+    DetailsNote = note;
     reading::ComposeReading(RashiReading, MoonSign, SaturnSign);
     return true;
+}
+
+std::string Session::SavedContent() const {
+    if (!HasDetails) return SavedReadingContent(MoonSign);
+    return SavedReadingContent(MoonSign, SavedDetails{BirthDetails.Name, ReadingEphemeris, UsedEntries});
+}
+
+reading::PresentFacts Session::PresentFacts(const reading::Timeline& timeline) const {
+    return reading::FactsAt(timeline, CurrentJd);
 }
 
 reading::Timeline Session::Timeline(double years) {
@@ -143,19 +235,40 @@ std::string Session::PreciseSaturnSignNow() {
     return SignName(PreciseSign(Precise(), engine::PreciseBody::Saturn, CurrentJd));
 }
 
+namespace {
+
+bool Passing(std::string_view moonSign, std::string_view saturnSign) {
+    const auto moon = reading::SignIndex(moonSign);
+    const auto saturn = reading::SignIndex(saturnSign);
+    return moon && saturn && reading::SadeSatiPosition(*moon, *saturn) != 0;
+}
+
+std::string StatusOf(bool passing) { return std::string(passing ? reading::PassingText : reading::NotPassingText); }
+
+}  // namespace
+
 std::optional<std::string> Session::ClassicDisagreement() {
-    if (EphemerisChoice != engine::Ephemeris::Classic || ReadingSaturnSign.empty()) return std::nullopt;
-    const std::string precise = PreciseSaturnSignNow();
-    if (precise == ReadingSaturnSign) return std::nullopt;
-    return "The classic theory of this reading puts Saturn in " + ReadingSaturnSign +
-           " at the current moment; the precise ephemeris puts it in " + precise + ".";
+    if (ReadingEphemeris != engine::Ephemeris::Classic || ReadingSaturnSign.empty()) return std::nullopt;
+    const std::string saturn = PreciseSaturnSignNow();
+    const std::string moon = BirthJd ? SignName(PreciseSign(Precise(), engine::PreciseBody::Moon, *BirthJd)) : MoonSign;
+    if (saturn == ReadingSaturnSign && moon == MoonSign) return std::nullopt;
+    std::string text = "The classic theory and the Swiss Ephemeris disagree:";
+    if (saturn != ReadingSaturnSign)
+        text += " Saturn stands in " + ReadingSaturnSign + " now by the classic theory, in " + saturn +
+                " by the Swiss Ephemeris.";
+    if (moon != MoonSign)
+        text += " The natal Moon stood in " + MoonSign + " by the classic theory, in " + moon + " by the Swiss Ephemeris.";
+    const bool precisePassing = Passing(moon, saturn);
+    if (precisePassing == Passing(MoonSign, ReadingSaturnSign))
+        return text + " The verdict is the same by both.";
+    return text + " By the Swiss Ephemeris the verdict would be: " + StatusOf(precisePassing);
 }
 
 std::optional<MoonBoundary> Session::NatalMoonBoundary() {
     if (!BirthJd) return std::nullopt;
     const double within = std::fmod(NatalMoonLongitude, 30.0);
     if (within >= 1 && within <= 29) return std::nullopt;
-    const bool precise = EphemerisChoice == engine::Ephemeris::Precise;
+    const bool precise = ReadingEphemeris == engine::Ephemeris::Precise;
     const auto moonAt = [&](double jd) {
         return precise ? Precise().Sidereal(engine::PreciseBody::Moon, jd).Longitude
                        : engine::SiderealMoonLongitude((jd - 2451545) / 36525);
@@ -177,12 +290,19 @@ std::optional<MoonBoundary> Session::NatalMoonBoundary() {
         const double mid = (near + far) / 2;
         (beyond(mid) ? far : near) = mid;
     }
-    b.Minutes = std::lround(std::fabs(far - *BirthJd) * 1440);
+    const double minutes = std::fabs(far - *BirthJd) * 1440;
+    b.Minutes = std::lround(minutes);
+    const std::string neighbour = SignName(b.NeighbourSign);
+    const bool passing = Passing(MoonSign, ReadingSaturnSign);
+    b.ChangesVerdict = !ReadingSaturnSign.empty() && Passing(neighbour, ReadingSaturnSign) != passing;
     char degrees[16];
     std::snprintf(degrees, sizeof degrees, "%.2f", b.Degrees);
-    b.Sentence = "The Moon stood " + std::string(degrees) + " degrees from " + SignName(b.NeighbourSign) + ": a birth " +
-                 std::to_string(b.Minutes) + " minutes " + (b.Earlier ? "earlier" : "later") + " would have had a " +
-                 SignName(b.NeighbourSign) + " Moon.";
+    b.Sentence = "The Moon stood " + std::string(degrees) + " degrees from " + neighbour + ": a birth " +
+                 (minutes < 1 ? std::string("less than a minute") : MinutesText(b.Minutes)) + " " +
+                 (b.Earlier ? "earlier" : "later") + " would have had a " + neighbour + " Moon.";
+    if (!ReadingSaturnSign.empty())
+        b.Sentence += b.ChangesVerdict ? " With it the verdict would change: " + StatusOf(!passing)
+                                       : " With it the verdict would be the same.";
     return b;
 }
 

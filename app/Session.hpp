@@ -2,6 +2,7 @@
 // The calculation driver and the state it owns: the birth-details record,
 // the Moon and Saturn sign texts, the engine and the reading.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ public:
     // Shows the result and hides the input.
     virtual void ShowResult() = 0;
 };
+
+// The Current Day Details entries as the calculation uses them: a longitude,
+// latitude or zone left empty as a whole is the birth panel's, with its
+// East/West or North/South choice.
+PanelEntries CompleteCurrentDay(const PanelEntries& birth, PanelEntries currentDay);
 
 // Fills the record from a panel's entries, in the driver's order. An entry
 // that does not convert leaves its field as it was. The zone texts are
@@ -60,8 +66,12 @@ struct MoonBoundary {
     double Degrees = 0;     // from the boundary
     long Minutes = 0;       // of time to the boundary
     bool Earlier = false;   // a birth earlier (true) or later (false)
+    bool ChangesVerdict = false;  // the neighbouring Moon sign gives the other verdict
     std::string Sentence;
 };
+
+// "less than a minute", "1 minute", "25 minutes".
+std::string MinutesText(long minutes);
 
 struct Session {
     app::BirthDetails BirthDetails;
@@ -70,10 +80,21 @@ struct Session {
     engine::VedicEngine Engine;
     reading::RashiReading RashiReading;
 
-    // Which ephemeris decides the two signs.
+    // Which ephemeris decides the two signs and, when precise, every figure.
     engine::Ephemeris EphemerisChoice = engine::Ephemeris::Classic;
-    // What answered for the last reading.
+    // The planet table of the current moment by the ephemeris used: the
+    // engine's in classic mode, the Swiss Ephemeris' (mean nodes) in precise.
+    std::array<std::string, 11> PlanetTable;
+    // Both panels' entries as the last reading used them (the current day
+    // completed from the birth place), and whether there are any: a reading
+    // opened from a file without details has none.
+    std::array<PanelEntries, 2> UsedEntries;
+    bool HasDetails = false;
+    // Set when a saved file's details could not be used: why.
+    std::string DetailsNote;
+    // What answered for the last reading, and the choice it was made by.
     std::string EphemerisUsed;
+    engine::Ephemeris ReadingEphemeris = engine::Ephemeris::Classic;
 
     // The results of the birth pass, which the current-day pass overwrites.
     std::string BirthMoonPositionText;
@@ -92,10 +113,18 @@ struct Session {
     bool RunCalculation(CalculationView& view);
 
     // Composes the reading of a saved file's Moon sign against Saturn's sign
-    // at the given moment (UT), by the chosen ephemeris, with an engine of
-    // its own: the record is not touched. False, with nothing changed, when
-    // the content holds no sign name.
+    // at the given moment (UT). A file with the person's details reruns the
+    // calculation from them, by the ephemeris saved with them, with the
+    // current day at that moment in the saved current-day zone and place.
+    // A file without them, or whose details do not read or do not give the
+    // saved Moon sign, is told by the chosen ephemeris with an engine of its
+    // own, the record untouched (DetailsNote says why for damaged details).
+    // False, with nothing changed, when the content holds no sign name.
     bool OpenSavedReading(std::string_view fileContent, const UtcMoment& now);
+
+    // What a saved file holds for the last reading: the Moon sign and, when
+    // there are any, the details.
+    std::string SavedContent() const;
 
     // The Swiss Ephemeris, opened when first needed.
     engine::PreciseEphemeris& Precise();
@@ -108,15 +137,19 @@ struct Session {
     // Saturn's sign on the precise ephemeris at the current moment.
     std::string PreciseSaturnSignNow();
 
-    // When the reading's ephemeris is the classic one and its Saturn sign
-    // for the current moment differs from the precise one: one sentence
-    // saying so.
+    // When the reading's ephemeris is the classic one and the Swiss
+    // Ephemeris gives another Saturn sign now or another natal Moon sign:
+    // what each gives and what the verdict would be.
     std::optional<std::string> ClassicDisagreement();
+
+    // Where the current moment falls on a timeline, as a verdict's facts.
+    reading::PresentFacts PresentFacts(const reading::Timeline& timeline) const;
 
     // The near-boundary note for the natal Moon, by the ephemeris used.
     std::optional<MoonBoundary> NatalMoonBoundary();
 
 private:
+    void Calculate(const PanelEntries& birth, const PanelEntries& currentDay);
     std::unique_ptr<engine::PreciseEphemeris> precise_;
 };
 

@@ -22,6 +22,64 @@ std::optional<std::string_view> DateProblem(const PanelEntries& panel) {
     return std::nullopt;
 }
 
+namespace {
+
+// The range checks of one panel's place and zone; a text that is no number
+// fails its range. Zone texts may carry the minus sign the picker writes.
+std::optional<ValidationFailure> RangeProblem(const PanelEntries& p, int panel) {
+    using enum MessageIcon;
+    using enum FocusField;
+    const auto within = [](std::string_view text, int low, int high, bool magnitude = false) -> std::optional<int> {
+        const auto value = ToInt16(text, magnitude);
+        if (!value || *value < low || *value > high) return std::nullopt;
+        return *value;
+    };
+    const auto fail = [panel](std::string_view message, FocusField focus) {
+        return ValidationFailure{message, Error, focus, panel};
+    };
+    const bool zoneGiven = !Blank(p.ZoneHourText) || !Blank(p.ZoneMinuteText);
+    if (zoneGiven) {
+        if (!within(p.ZoneHourText, 0, 14, true)) return fail(ZoneHourRangeMessage, ZoneHour);
+        if (!within(p.ZoneMinuteText, 0, 59, true)) return fail(ZoneMinuteRangeMessage, ZoneMinute);
+    }
+    if (!Blank(p.LonDegText) || !Blank(p.LonMinText)) {
+        const auto degrees = within(p.LonDegText, 0, 180);
+        if (!degrees) return fail(LonDegRangeMessage, LonDeg);
+        const auto minutes = within(p.LonMinText, 0, 59);
+        if (!minutes) return fail(LonMinRangeMessage, LonMin);
+        if (*degrees == 180 && *minutes > 0) return fail(LonBeyondMessage, LonMin);
+    }
+    if (!Blank(p.LatDegText) || !Blank(p.LatMinText)) {
+        const auto degrees = within(p.LatDegText, 0, 90);
+        if (!degrees) return fail(LatDegRangeMessage, LatDeg);
+        const auto minutes = within(p.LatMinText, 0, 59);
+        if (!minutes) return fail(LatMinRangeMessage, LatMin);
+        if (*degrees == 90 && *minutes > 0) return fail(LatBeyondPoleMessage, LatMin);
+    }
+    return std::nullopt;
+}
+
+// Current Day Details: a zone, longitude or latitude is given whole or not at
+// all.
+std::optional<ValidationFailure> PartialEntry(const PanelEntries& p) {
+    using enum MessageIcon;
+    using enum FocusField;
+    if (Blank(p.ZoneHourText) != Blank(p.ZoneMinuteText))
+        return ValidationFailure{"Please Enter Hour and Minute of Time Zone", Error,
+                                 Blank(p.ZoneHourText) ? ZoneHour : ZoneMinute, CurrentDayPanel};
+    if (Blank(p.LonDegText) && !Blank(p.LonMinText))
+        return ValidationFailure{"Please Enter Degree of Longitude", Error, LonDeg, CurrentDayPanel};
+    if (!Blank(p.LonDegText) && Blank(p.LonMinText))
+        return ValidationFailure{"Please Enter Minute of Longitude", Error, LonMin, CurrentDayPanel};
+    if (Blank(p.LatDegText) && !Blank(p.LatMinText))
+        return ValidationFailure{"Please Enter Degree of Latitude", Error, LatDeg, CurrentDayPanel};
+    if (!Blank(p.LatDegText) && Blank(p.LatMinText))
+        return ValidationFailure{"Please Enter Minute of Latitude", Error, LatMin, CurrentDayPanel};
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText,
                                                       const PanelEntries& p0,
                                                       const PanelEntries& p1) {
@@ -34,9 +92,12 @@ std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText,
     if (Blank(p0.LonMinText)) return ValidationFailure{"Please Enter Minute of Longitude", Error, LonMin};
     if (Blank(p0.LatDegText)) return ValidationFailure{"Please Enter Degree of Latitude", Error, LatDeg};
     if (Blank(p0.LatMinText)) return ValidationFailure{"Please Enter Minute of Latitude", Error, LatMin};
-    for (const PanelEntries* panel : {&p0, &p1})
-        if (const auto problem = DateProblem(*panel))
-            return ValidationFailure{*problem, Information, Unchanged};
+    if (auto problem = RangeProblem(p0, PersonalPanel)) return problem;
+    for (const int panel : {PersonalPanel, CurrentDayPanel})
+        if (const auto problem = DateProblem(panel == PersonalPanel ? p0 : p1))
+            return ValidationFailure{*problem, Information, Day, panel};
+    if (auto problem = PartialEntry(p1)) return problem;
+    if (auto problem = RangeProblem(p1, CurrentDayPanel)) return problem;
     return std::nullopt;
 }
 

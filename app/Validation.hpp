@@ -11,13 +11,15 @@ namespace app {
 
 enum class MessageIcon { Error, Information, Question };
 
-// Fields of the Personal Details panel that a failed check focuses.
-enum class FocusField { Unchanged, Name, ZoneHour, LonDeg, LonMin, LatDeg, LatMin };
+// The field a failed check focuses, on the panel it names. A date check
+// focuses the day list of its panel.
+enum class FocusField { Unchanged, Name, ZoneHour, ZoneMinute, LonDeg, LonMin, LatDeg, LatMin, Day };
 
 struct ValidationFailure {
     std::string_view Message;
     MessageIcon Icon;
     FocusField Focus;
+    int Panel = PersonalPanel;  // the panel that holds the field
     bool operator==(const ValidationFailure&) const = default;
 };
 
@@ -25,9 +27,23 @@ inline constexpr std::string_view FebruaryMessage = "Please Enter Correct Date O
 inline constexpr std::string_view ThirtyDayMessage = "Please Enter Correct Date Or Month !";
 inline constexpr std::string_view OnlyNumbersMessage = "Only Numbers Are Accepted";
 
+// The ranges a place and a zone must lie in.
+inline constexpr std::string_view LatDegRangeMessage = "Please Enter Degree of Latitude From 0 To 90";
+inline constexpr std::string_view LatMinRangeMessage = "Please Enter Minute of Latitude From 0 To 59";
+inline constexpr std::string_view LatBeyondPoleMessage = "Latitude Cannot Be More Than 90 Degrees";
+inline constexpr std::string_view LonDegRangeMessage = "Please Enter Degree of Longitude From 0 To 180";
+inline constexpr std::string_view LonMinRangeMessage = "Please Enter Minute of Longitude From 0 To 59";
+inline constexpr std::string_view LonBeyondMessage = "Longitude Cannot Be More Than 180 Degrees";
+inline constexpr std::string_view ZoneHourRangeMessage = "Please Enter Hour of Time Zone From 0 To 14";
+inline constexpr std::string_view ZoneMinuteRangeMessage = "Please Enter Minute of Time Zone From 0 To 59";
+
 // Which date message, if any, a panel's date gives.
 std::optional<std::string_view> DateProblem(const PanelEntries& panel);
 
+// The checks run in order: the Personal Details entries that must be given,
+// their ranges, the dates of both panels, then the place and zone of the
+// Current Day Details panel, which may be left empty as a whole (the birth
+// place and zone then stand for them) but not in part.
 std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText,
                                                       const PanelEntries& personal,
                                                       const PanelEntries& currentDay);

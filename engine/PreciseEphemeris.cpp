@@ -26,12 +26,54 @@ PreciseEphemeris::PreciseEphemeris(std::string dataFolder) : dataFolder_(std::mo
 LongitudeAndSpeed PreciseEphemeris::Sidereal(PreciseBody body, double jdUt) {
     double values[6] = {0, 0, 0, 0, 0, 0};
     char error[AS_MAXCH] = "";
-    const int planet = body == PreciseBody::Moon ? SE_MOON : SE_SATURN;
+    int planet = SE_SATURN;
+    switch (body) {
+        case PreciseBody::Moon: planet = SE_MOON; break;
+        case PreciseBody::Saturn: planet = SE_SATURN; break;
+        case PreciseBody::Sun: planet = SE_SUN; break;
+        case PreciseBody::Mercury: planet = SE_MERCURY; break;
+        case PreciseBody::Venus: planet = SE_VENUS; break;
+        case PreciseBody::Mars: planet = SE_MARS; break;
+        case PreciseBody::Jupiter: planet = SE_JUPITER; break;
+        case PreciseBody::MeanNode: planet = SE_MEAN_NODE; break;
+    }
     const int flags = swe_calc_ut(jdUt, planet, SEFLG_SWIEPH | SEFLG_SIDEREAL | SEFLG_SPEED, values, error);
-    if (flags < 0 || !(flags & SEFLG_SWIEPH)) usingDataFiles_ = false;
+    // The mean node is a formula of its own, read from no file.
+    if (flags < 0 || (body != PreciseBody::MeanNode && !(flags & SEFLG_SWIEPH))) usingDataFiles_ = false;
     double longitude = std::fmod(values[0], 360.0);
     if (longitude < 0) longitude += 360;
     return {longitude, values[3]};
+}
+
+namespace {
+
+double Normalized(double degrees) {
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) d += 360;
+    return std::isfinite(d) ? d : 0;
+}
+
+}  // namespace
+
+PreciseEphemeris::Angles PreciseEphemeris::SiderealAngles(double jdUt, double latitude, double longitudeEast) {
+    double cusps[13] = {};
+    double ascmc[10] = {};
+    // Placidus fails inside the polar circles; the angles do not depend on
+    // the house system, so equal houses answer there.
+    if (swe_houses_ex(jdUt, SEFLG_SIDEREAL, latitude, longitudeEast, 'P', cusps, ascmc) < 0)
+        swe_houses_ex(jdUt, SEFLG_SIDEREAL, latitude, longitudeEast, 'E', cusps, ascmc);
+    return {Normalized(ascmc[0]), Normalized(ascmc[1])};
+}
+
+std::array<double, 11> PrecisePlanetLongitudes(PreciseEphemeris& e, double jdUt, double latitude,
+                                               double longitudeWest) {
+    const auto at = [&](PreciseBody body) { return e.Sidereal(body, jdUt).Longitude; };
+    const double rahu = at(PreciseBody::MeanNode);
+    const auto angles = e.SiderealAngles(jdUt, latitude, -longitudeWest);
+    return {at(PreciseBody::Sun),     at(PreciseBody::Moon),    at(PreciseBody::Mercury),
+            at(PreciseBody::Venus),   at(PreciseBody::Mars),    at(PreciseBody::Jupiter),
+            at(PreciseBody::Saturn),  rahu,                     Normalized(rahu + 180),
+            angles.Ascendant,         angles.Midheaven};
 }
 
 std::string PreciseEphemeris::Description() const {

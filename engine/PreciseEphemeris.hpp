@@ -8,13 +8,14 @@
 // process; every object sets them when it is made, so the last one made
 // decides the folder.
 
+#include <array>
 #include <string>
 
 namespace engine {
 
 enum class Ephemeris { Classic, Precise };
 
-enum class PreciseBody { Moon, Saturn };
+enum class PreciseBody { Moon, Saturn, Sun, Mercury, Venus, Mars, Jupiter, MeanNode };
 
 struct LongitudeAndSpeed {
     double Longitude = 0;  // degrees, 0..360
@@ -35,6 +36,12 @@ public:
     PreciseEphemeris& operator=(const PreciseEphemeris&) = delete;
 
     LongitudeAndSpeed Sidereal(PreciseBody body, double jdUt);
+    // Sidereal ascendant and midheaven (degrees, 0..360) for a place:
+    // latitude North positive, longitude East positive.
+    struct Angles {
+        double Ascendant = 0, Midheaven = 0;
+    };
+    Angles SiderealAngles(double jdUt, double latitude, double longitudeEast);
     // False once a computation had to use the built-in theory.
     bool UsingDataFiles() const noexcept { return usingDataFiles_; }
     const std::string& DataFolder() const noexcept { return dataFolder_; }
@@ -46,5 +53,17 @@ private:
     std::string dataFolder_;
     bool usingDataFiles_ = true;
 };
+
+}  // namespace engine
+
+namespace engine {
+
+// The eleven rows of the planet table on the Swiss Ephemeris, in the order
+// of VedicPlanetNames (the Sun, the Moon, Mercury, Venus, Mars, Jupiter,
+// Saturn, the mean ascending and descending nodes, the ascendant and the
+// midheaven), sidereal longitudes in degrees. The place: latitude North
+// positive, longitude West positive, as the engine's ObserverValues hold it.
+std::array<double, 11> PrecisePlanetLongitudes(PreciseEphemeris& ephemeris, double jdUt, double latitude,
+                                               double longitudeWest);
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/Conversions.hpp"
 #include "engine/Angles.hpp"
 #include "engine/Ayanamsa.hpp"
 #include "engine/Calendar.hpp"
@@ -70,11 +69,12 @@ ObserverValues DeriveObserverValues(const app::BirthDetails& r) noexcept {
 }
 
 UniversalMoment PlanetTableMoment(const app::BirthDetails& r) {
-    const auto hours = app::ToInt16(r.ZoneHourText);
-    const auto mins = app::ToInt16(r.ZoneMinuteText);
-    const long offset = hours && mins ? 60L * *hours + *mins
-                                      : ZoneOffsetMinutes(r, DeriveObserverValues(r).Longitude);
-    return AddMinutes(r.Year, r.Month, r.Day, r.Hour, r.Minute, offset);
+    // The same universal moment as the sky frame and the Moon: the zone's
+    // magnitude, its direction from the longitude, daylight saving applied.
+    // The signed zone texts would count a hand-typed East zone ("5", "30")
+    // as West and skip daylight saving, putting the planets hours away from
+    // the Moon.
+    return AddMinutes(r.Year, r.Month, r.Day, r.Hour, r.Minute, ZoneOffsetMinutes(r, DeriveObserverValues(r).Longitude));
 }
 
 double TropicalMidheaven(double ramc, double obliquity) noexcept {

@@ -43,8 +43,7 @@ struct UniversalMoment {
     int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
 };
 // The moment the planet table is computed for: the record's date and clock
-// time plus the signed zone texts; when either text is not a number, the
-// record's zone as ObserverValues applies it.
+// time turned into universal time exactly as ObserverValues does it.
 UniversalMoment PlanetTableMoment(const app::BirthDetails& record);
 
 // The tropical midheaven and ascendant, degrees, for a local sidereal angle,

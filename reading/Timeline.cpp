@@ -110,6 +110,21 @@ TimelinePosition Locate(const Timeline& t, double jd) {
     return at;
 }
 
+PresentFacts FactsAt(const Timeline& t, double jd) {
+    const TimelinePosition at = Locate(t, jd);
+    PresentFacts facts;
+    facts.Passing = at.Period != nullptr;
+    if (at.Period) {
+        facts.PeriodStart = at.Period->Start;
+        facts.PeriodEnd = at.Period->End;
+    }
+    if (at.CurrentPhase) facts.CurrentPhase = *at.CurrentPhase;
+    if (at.NextPeriod) facts.NextStart = at.NextPeriod->Start;
+    for (const auto& d : t.Dhaiya)
+        if (jd >= d.Start && jd < d.End) facts.Dhaiya = d;
+    return facts;
+}
+
 std::string LocalDateText(double jdUt, long zoneMinutes) {
     const engine::CivilTime c = engine::CivilOfJulianDay(jdUt - zoneMinutes / 1440.0);
     char text[32];

@@ -68,6 +68,18 @@ struct TimelinePosition {
 };
 TimelinePosition Locate(const Timeline& timeline, double jdUt);
 
+// The facts of a moment beside the verdict: whether it lies in a Sade Sati,
+// the phase in force with its dates, the period's start and end, the next
+// period's start, and a Dhaiya in force.
+struct PresentFacts {
+    bool Passing = false;
+    std::optional<PhaseStretch> CurrentPhase;
+    std::optional<double> PeriodStart, PeriodEnd;
+    std::optional<double> NextStart;
+    std::optional<DhaiyaStretch> Dhaiya;
+};
+PresentFacts FactsAt(const Timeline& timeline, double jdUt);
+
 // A Julian day (UT) as local date and time, "YYYY-MM-DD HH:MM", for a zone
 // given as the minutes to add to local time to obtain universal time.
 std::string LocalDateText(double jdUt, long zoneMinutes);

@@ -74,16 +74,41 @@ TEST(ValidateBirthDetails, ChecksInOrderWithMessageIconAndFocus) {
         {"latitude minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = ""; },
          {"Please Enter Minute of Latitude", Error, LatMin}},
         {"29 February 1999", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "29"; p.YearText = "1999"; },
-         {FebruaryMessage, Information, Unchanged}},
+         {FebruaryMessage, Information, Day}},
         {"30 February 2000", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "30"; p.YearText = "2000"; },
-         {FebruaryMessage, Information, Unchanged}},
+         {FebruaryMessage, Information, Day}},
         {"31 April", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 3; p.DayText = "31"; },
-         {ThirtyDayMessage, Information, Unchanged}},
+         {ThirtyDayMessage, Information, Day}},
         {"31 November on the current day", "A", [](PanelEntries&, PanelEntries& q) { q.MonthIndex = 10; q.DayText = "31"; },
-         {ThirtyDayMessage, Information, Unchanged}},
+         {ThirtyDayMessage, Information, Day, CurrentDayPanel}},
         {"birth date before current date", "A",
          [](PanelEntries& p, PanelEntries& q) { p.MonthIndex = 5; p.DayText = "31"; q.MonthIndex = 1; q.DayText = "30"; },
-         {ThirtyDayMessage, Information, Unchanged}},
+         {ThirtyDayMessage, Information, Day}},
+        // Ranges, on the panel that holds the field; texts that are no number fail their range.
+        {"latitude 91", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "91"; }, {LatDegRangeMessage, Error, LatDeg}},
+        {"latitude 90 with minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "90"; p.LatMinText = "1"; },
+         {LatBeyondPoleMessage, Error, LatMin}},
+        {"latitude minutes 60", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = "60"; }, {LatMinRangeMessage, Error, LatMin}},
+        {"longitude 181", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "181"; }, {LonDegRangeMessage, Error, LonDeg}},
+        {"longitude 180 with minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "180"; p.LonMinText = "30"; },
+         {LonBeyondMessage, Error, LonMin}},
+        {"longitude minutes pasted text", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = "x"; },
+         {LonMinRangeMessage, Error, LonMin}},
+        {"zone hours 15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
+        {"zone hours -15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "-15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
+        {"zone minutes 60", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = "60"; },
+         {ZoneMinuteRangeMessage, Error, ZoneMinute}},
+        {"current day latitude 95", "A", [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.LatMinText = "0"; },
+         {LatDegRangeMessage, Error, LatDeg, CurrentDayPanel}},
+        {"current day zone minutes 75", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneHourText = "5"; q.ZoneMinuteText = "75"; },
+         {ZoneMinuteRangeMessage, Error, ZoneMinute, CurrentDayPanel}},
+        {"current day longitude without minutes", "A", [](PanelEntries&, PanelEntries& q) { q.LonDegText = "77"; },
+         {"Please Enter Minute of Longitude", Error, LonMin, CurrentDayPanel}},
+        {"current day zone minute without hour", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneMinuteText = "30"; },
+         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour, CurrentDayPanel}},
+        {"dates before the current day's place", "A",
+         [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.MonthIndex = 3; q.DayText = "31"; },
+         {ThirtyDayMessage, Information, Day, CurrentDayPanel}},
     };
     for (const auto& c : cases) {
         PanelEntries p0 = Filled(), p1;
@@ -101,8 +126,13 @@ TEST(ValidateBirthDetails, DatesThatPass) {
         p1.YearText = c.year;
         EXPECT_EQ(ValidateBirthDetails("A", Filled(), p1), std::nullopt) << c.month << ' ' << c.day << ' ' << c.year;
     }
-    // The current-day place and zone are not checked.
+    // An empty current-day place and zone stand for the birth ones; the
+    // extremes of each range and the picker's negative zone texts pass.
     EXPECT_EQ(ValidateBirthDetails("A", Filled(), PanelEntries{}), std::nullopt);
+    PanelEntries edge = Filled();
+    edge.LatDegText = "90"; edge.LatMinText = "0"; edge.LonDegText = "180"; edge.LonMinText = "0";
+    edge.ZoneHourText = "-14"; edge.ZoneMinuteText = "-59";
+    EXPECT_EQ(ValidateBirthDetails("A", edge, edge), std::nullopt);
 }
 
 TEST(DigitKeyFilter, DigitsAndBackspaceOnly) {

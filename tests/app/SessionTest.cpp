@@ -94,8 +94,41 @@ TEST_F(SessionTest, EmptyCurrentDayPlaceAndZoneUseTheBirthValues) {
     const BirthDetails& r = session.BirthDetails;
     EXPECT_EQ((std::array{r.ZoneHour, r.ZoneMinute, r.LonDeg, r.LonMin, r.LatDeg, r.LatMin}),
               (std::array<std::int16_t, 6>{5, 30, 77, 13, 28, 40}));
-    EXPECT_EQ(r.ZoneHourText, "");
-    EXPECT_EQ(r.ZoneMinuteText, "");
+    // The birth zone's texts stand for the current day's.
+    EXPECT_EQ(r.ZoneHourText, "5");
+    EXPECT_EQ(r.ZoneMinuteText, "30");
+}
+
+TEST_F(SessionTest, EmptyCurrentDayPlaceTakesTheBirthPlaceWhole) {
+    // Born West and South; the current day's option buttons stay on their
+    // start values (East, North) while its place fields are left empty.
+    view.Panels[0] = Panel(8, "15", "1960", "6", "0", "3", "0", "46", "38", false, "23", "32", true);
+    view.Panels[1] = Panel(2, "22", "2011", "0", "0", "", "", "", "", true, "", "", false);
+    ASSERT_TRUE(session.RunCalculation(view));
+    const BirthDetails& r = session.BirthDetails;
+    EXPECT_FALSE(r.East);
+    EXPECT_TRUE(r.South);
+    EXPECT_EQ((std::array{r.LonDeg, r.LonMin, r.LatDeg, r.LatMin}), (std::array<std::int16_t, 4>{46, 38, 23, 32}));
+    const PanelEntries& used = session.UsedEntries[CurrentDayPanel];
+    EXPECT_EQ((std::array{used.LonDegText, used.LatDegText, used.ZoneHourText}), (std::array<std::string, 3>{"46", "23", "3"}));
+}
+
+TEST_F(SessionTest, HandTypedEastZoneGivesThePickersPlanetTable) {
+    // 17:30 in India on 24 January 2020: Saturn a few hours from leaving Dhanush.
+    view.Panels[0] = Panel(1, "1", "1990", "10", "0", "5", "30", "77", "13", true, "28", "40", false);
+    view.Panels[1] = Panel(1, "24", "2020", "17", "30", "-5", "-30", "77", "13", true, "28", "40", false);
+    ASSERT_TRUE(session.RunCalculation(view));
+    const auto picker = session.PlanetTable;
+    view.Panels[1].ZoneHourText = "5";
+    view.Panels[1].ZoneMinuteText = "30";
+    ASSERT_TRUE(session.RunCalculation(view));
+    EXPECT_EQ(session.PlanetTable, picker);
+    EXPECT_EQ(session.PlanetTable[engine::ShaniRow], "29 Sag 46");  // d = 7328, as for 12:00 UT
+    // Daylight saving moves the planets with the Moon: an hour earlier in UT.
+    view.Panels[1].DstState = 1;
+    ASSERT_TRUE(session.RunCalculation(view));
+    EXPECT_EQ(session.Engine.Results().PlanetDays, 7328.0 - 1.0 / 24);
+    EXPECT_NEAR(session.CurrentJd - 2451545, session.Engine.Results().PlanetDays, 1e-9);
 }
 
 TEST_F(SessionTest, EmptyCurrentDayZoneStillGivesSaturnsTrueSign) {

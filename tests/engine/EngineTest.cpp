@@ -125,33 +125,43 @@ TEST(PlanetTable, SunIsOppositeTheEarth) {
     }
 }
 
-TEST(PlanetTableMoment, ZoneTextsRollTheDateBack) {
-    app::BirthDetails r = UtMoment(2001, 1, 1, 3, 0);
-    r.ZoneHourText = "-5";
-    r.ZoneMinuteText = "-30";
+// One universal moment for the whole chart: the zone's magnitude with its
+// direction from the longitude and daylight saving applied, as the sky frame
+// and the Moon take it, whatever sign the zone texts carry.
+struct MomentCase {
+    const char* name;
+    const char* hourText;
+    const char* minuteText;
+    bool east, dst;
+    std::array<int, 5> expected;  // year, month, day, hour, minute (UT)
+};
+
+class PlanetTableMomentTest : public testing::TestWithParam<MomentCase> {};
+
+TEST_P(PlanetTableMomentTest, FollowsTheObserverMoment) {
+    const MomentCase& c = GetParam();
+    app::BirthDetails r = UtMoment(2001, 1, 1, 3, 0);  // 3:00 local on 1 January
+    r.ZoneHour = 5; r.ZoneMinute = 30; r.LonDeg = 77; r.East = c.east; r.DST = c.dst;
+    r.ZoneHourText = c.hourText;
+    r.ZoneMinuteText = c.minuteText;
     const UniversalMoment m = PlanetTableMoment(r);
-    EXPECT_EQ((std::array{m.Year, m.Month, m.Day, m.Hour, m.Minute}), (std::array{2000, 12, 31, 21, 30}));
-    VedicEngine e;
-    e.BuildPlanetTable(r);
-    EXPECT_EQ(e.Results().PlanetDays, DaysFromJ2000(2000, 12, 31, 21, 30));
+    EXPECT_EQ((std::array{m.Year, m.Month, m.Day, m.Hour, m.Minute}), c.expected);
+    // The planets' d is the moment the Moon is computed for.
+    const EngineResults results = FullPass(r);
+    const double moonDays = JulianDayNumber(1, 1, 2001) - 0.5 + results.Observer.UT / 24 - 2451545;
+    EXPECT_NEAR(results.PlanetDays, moonDays, 1e-9);
 }
 
-TEST(PlanetTableMoment, UnreadableZoneTextsUseTheRecordZone) {
-    app::BirthDetails r = UtMoment(2001, 1, 1, 3, 0);
-    r.ZoneHour = 5; r.ZoneMinute = 30; r.LonDeg = 77; r.East = true;
-    for (const char* text : {"", "abc", "99999"}) {
-        r.ZoneHourText = text;
-        r.ZoneMinuteText = "";
-        const UniversalMoment m = PlanetTableMoment(r);
-        EXPECT_EQ((std::array{m.Year, m.Month, m.Day, m.Hour, m.Minute}), (std::array{2000, 12, 31, 21, 30})) << text;
-    }
-    r.DST = true;  // East: an hour further East
-    const UniversalMoment dst = PlanetTableMoment(r);
-    EXPECT_EQ((std::array{dst.Day, dst.Hour, dst.Minute}), (std::array{31, 20, 30}));
-    r.DST = false; r.East = false;  // West: forward
-    const UniversalMoment west = PlanetTableMoment(r);
-    EXPECT_EQ((std::array{west.Day, west.Hour, west.Minute}), (std::array{1, 8, 30}));
-}
+// source: worked example (picker texts, East place) and regression values.
+INSTANTIATE_TEST_SUITE_P(Zones, PlanetTableMomentTest, testing::Values(
+    MomentCase{"PickerEastTextsRollBackTo2130On31December", "-5", "-30", true, false, {2000, 12, 31, 21, 30}},
+    MomentCase{"HandTypedEastZone", "5", "30", true, false, {2000, 12, 31, 21, 30}},
+    MomentCase{"EmptyTexts", "", "", true, false, {2000, 12, 31, 21, 30}},
+    MomentCase{"TextsThatAreNoNumbers", "abc", "99999", true, false, {2000, 12, 31, 21, 30}},
+    MomentCase{"DaylightSavingEastAnHourEarlier", "5", "30", true, true, {2000, 12, 31, 20, 30}},
+    MomentCase{"WestZoneForward", "5", "30", false, false, {2001, 1, 1, 8, 30}},
+    MomentCase{"DaylightSavingWestAnHourLess", "5", "30", false, true, {2001, 1, 1, 7, 30}}),
+    [](const testing::TestParamInfo<MomentCase>& info) { return std::string(info.param.name); });
 
 TEST(Kepler, StopsOnEveryInput) {
     // Eccentricities far outside the table's range cannot hang the solver.
