@@ -226,3 +226,117 @@ TEST(SaturnSignAt, ClassicTheory) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+// A Mumbai birth of 18 March 1985 read on 31 March 2025 at noon, two days
+// after Saturn entered Meena on the Swiss Ephemeris while the classic theory
+// still has it in Kumbha.
+class VerdictTest : public ::testing::Test {
+protected:
+    Session session;
+    fakes::FakeCalculationView view;
+    void SetUp() override {
+        view.Name = "Sītā Rao";
+        view.Panels[0] = Panel(3, "18", "1985", "12", "0", "5", "30", "72", "50", true, "18", "58", false);
+        view.Panels[1] = Panel(3, "31", "2025", "12", "0", "5", "30", "72", "50", true, "18", "58", false);
+    }
+};
+
+TEST_F(VerdictTest, ClassicDisagreementSaysWhatEachGivesAndTheOtherVerdict) {
+    ASSERT_TRUE(session.RunCalculation(view));
+    EXPECT_EQ(session.MoonSign, "Makara");
+    EXPECT_EQ(session.RashiReading.StatusText, reading::PassingText);
+    EXPECT_EQ(session.ClassicDisagreement(),
+              "The classic theory and the Swiss Ephemeris disagree: Saturn stands in Kumbha now by the classic theory, "
+              "in Meena by the Swiss Ephemeris. By the Swiss Ephemeris the verdict would be: You are not passing "
+              "though Sade Sati.");
+    const reading::PresentFacts facts = session.PresentFacts(session.Timeline());
+    EXPECT_FALSE(facts.Passing) << "the timeline is on the Swiss Ephemeris";
+    ASSERT_TRUE(facts.NextStart.has_value());
+    EXPECT_EQ(reading::LocalDayText(*facts.NextStart, session.CurrentZoneMinutes), "2046-12-08");
+}
+
+TEST_F(VerdictTest, PreciseModeTakesEveryFigureFromTheSwissEphemeris) {
+    session.EphemerisChoice = engine::Ephemeris::Precise;
+    ASSERT_TRUE(session.RunCalculation(view));
+    EXPECT_EQ(session.ClassicDisagreement(), std::nullopt);
+    EXPECT_EQ(session.RashiReading.StatusText, reading::NotPassingText);
+    // Every text names the sign the verdict uses.
+    EXPECT_EQ(session.PlanetTable[engine::ShaniRow].substr(3, 3), "Pis");
+    EXPECT_EQ(session.BirthMoonPositionText.substr(session.BirthMoonPositionText.size() - 3), "Cap");
+    // source: independent figures, tropical positions for 2025-03-31 06:30 UT
+    // less the Lahiri ayanamsa of 24.21 degrees: the Sun near 10.8 - 24.2 + 360,
+    // in Meena; the nodes opposite each other.
+    EXPECT_EQ(session.PlanetTable[0].substr(3, 3), "Pis");
+    const auto degrees = [](const std::string& row) {
+        return reading::SignIndex(SignOfPlanetRow(row)).value_or(0) * 30 + std::stoi(row.substr(0, 2)) +
+               std::stoi(row.substr(7, 2)) / 60.0;
+    };
+    const double nodes = std::fmod(degrees(session.PlanetTable[8]) - degrees(session.PlanetTable[7]) + 360, 360.0);
+    EXPECT_NEAR(nodes, 180, 2.0 / 60) << session.PlanetTable[7] << " / " << session.PlanetTable[8];
+}
+
+TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
+    ASSERT_TRUE(session.RunCalculation(view));
+    const std::string content = session.SavedContent();
+    EXPECT_TRUE(content.starts_with(SavedReadingContent("Makara"))) << "the first line stays as it was";
+    EXPECT_NE(content.find("name=Sītā Rao\r\n"), std::string::npos) << "the name in plain UTF-8";
+
+    Session opened;
+    ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2025, 4, 1, 6, 30}));
+    EXPECT_TRUE(opened.HasDetails);
+    EXPECT_EQ(opened.BirthDetails.Name, "Sītā Rao");
+    EXPECT_EQ(opened.UsedEntries[PersonalPanel], view.Panels[0]);
+    EXPECT_TRUE(opened.BirthJd.has_value()) << "the timeline runs from the birth";
+    // The current day is the moment given, on the saved zone's clock.
+    const PanelEntries& now = opened.UsedEntries[CurrentDayPanel];
+    EXPECT_EQ((std::array{now.YearText, now.DayText, now.HourText, now.MinuteText}),
+              (std::array<std::string, 4>{"2025", "1", "12", "0"}));
+    EXPECT_EQ(now.MonthIndex, 3);
+    EXPECT_EQ(opened.MoonSign, "Makara");
+    EXPECT_TRUE(opened.DetailsNote.empty());
+}
+
+TEST_F(VerdictTest, DamagedDetailsOpenLikeAOneLineFileWithANote) {
+    ASSERT_TRUE(session.RunCalculation(view));
+    const std::string content = session.SavedContent();
+    struct Case { const char* name; std::string content; };
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string c = content;
+        c.replace(c.find(from), from.size(), to);
+        return c;
+    };
+    const Case cases[] = {
+        {"cut short", content.substr(0, content.find("now."))},
+        {"unknown version", replaced("SadeSati-Details=1", "SadeSati-Details=2")},
+        {"month out of range", replaced("birth.month=3", "birth.month=13")},
+        {"bad escape", replaced("name=", "name=\\q")},
+        {"key twice", content + "name=Other\r\n"},
+        {"another person's Moon", replaced("birth.day=18", "birth.day=3")},
+        {"latitude beyond the pole", replaced("birth.latDeg=18", "birth.latDeg=99")},
+        {"binary", content.substr(0, content.find("\r\n") + 2) + std::string("\0\xff\xfe=", 4)},
+    };
+    for (const auto& c : cases) {
+        Session opened;
+        ASSERT_TRUE(opened.OpenSavedReading(c.content, UtcMoment{2025, 4, 1, 6, 30})) << c.name;
+        EXPECT_FALSE(opened.HasDetails) << c.name;
+        EXPECT_FALSE(opened.DetailsNote.empty()) << c.name;
+        EXPECT_EQ(opened.MoonSign, "Makara") << c.name;
+        EXPECT_TRUE(opened.BirthDetails.Name.empty()) << c.name << ": never another person";
+    }
+    Session oneLine;
+    ASSERT_TRUE(oneLine.OpenSavedReading(SavedReadingContent("Makara"), UtcMoment{2025, 4, 1, 6, 30}));
+    EXPECT_FALSE(oneLine.HasDetails);
+    EXPECT_TRUE(oneLine.DetailsNote.empty());
+}
+
+TEST(MinutesText, ReadsWell) {
+    EXPECT_EQ(MinutesText(0), "less than a minute");
+    EXPECT_EQ(MinutesText(1), "1 minute");
+    EXPECT_EQ(MinutesText(46), "46 minutes");
+}
+
+}  // namespace
+}  // namespace app
