@@ -178,6 +178,50 @@ Json ReadingJson(const reading::RashiReading& r) {
     return j;
 }
 
+// The verdict's facts from the timeline (the Swiss Ephemeris), dates as
+// local days in the current day's zone, and the disagreement note that
+// reconciles them with a classic verdict.
+void AddVerdictFacts(Json& j, app::Session& session) {
+    const reading::Timeline timeline = session.Timeline();
+    const long zone = session.CurrentZoneMinutes;
+    const reading::PresentFacts facts = session.PresentFacts(timeline);
+    const auto day = [zone](const std::optional<double>& jd) -> Json {
+        return jd ? Json(reading::LocalDayText(*jd, zone)) : Json(nullptr);
+    };
+    const auto disagreement = session.ClassicDisagreement();
+    j["classicDisagreement"] = disagreement ? Json(*disagreement) : Json(nullptr);
+    j["position"] = reading::DescribePosition(timeline, session.CurrentJd, zone);
+    j["sadeSati"] = {
+        {"passing", facts.Passing},
+        {"phase", facts.CurrentPhase ? Json(std::string(reading::PhaseName(facts.CurrentPhase->Phase))) : Json(nullptr)},
+        {"periodStart", day(facts.PeriodStart)},
+        {"periodEnd", day(facts.PeriodEnd)},
+        {"nextStart", day(facts.NextStart)},
+    };
+}
+
+Json PanelJson(const app::PanelEntries& p) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%s-%02d-%s", p.YearText.c_str(), p.MonthIndex + 1, p.DayText.c_str());
+    return {{"date", date},
+            {"hour", p.HourText},
+            {"minute", p.MinuteText},
+            {"zoneHour", p.ZoneHourText},
+            {"zoneMinute", p.ZoneMinuteText},
+            {"dst", p.DstState != 0},
+            {"longitude", p.LonDegText + ":" + p.LonMinText + (p.East ? "E" : "W")},
+            {"latitude", p.LatDegText + ":" + p.LatMinText + (p.South ? "S" : "N")}};
+}
+
+// The person's details a reading holds, or null.
+Json DetailsJson(const app::Session& session) {
+    if (!session.HasDetails) return nullptr;
+    return {{"name", session.BirthDetails.Name},
+            {"ephemeris", session.ReadingEphemeris == engine::Ephemeris::Precise ? "precise" : "classic"},
+            {"birth", PanelJson(session.UsedEntries[app::PersonalPanel])},
+            {"now", PanelJson(session.UsedEntries[app::CurrentDayPanel])}};
+}
+
 using app::UtcMoment;
 
 UtcMoment SystemClockNow() {
@@ -424,7 +468,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             const auto& results = session.Engine.Results();
             // The reading consumed the Saturn sign; the session kept a copy.
             const std::string saturnSign = session.ReadingSaturnSign;
-            if (!saveTarget.empty() && !app::WriteFileAtomically(saveTarget, app::SavedReadingContent(session.MoonSign))) {
+            if (!saveTarget.empty() && !app::WriteFileAtomically(saveTarget, session.SavedContent())) {
                 err << app::NotSavedMessage << '\n';
                 return 1;
             }
@@ -434,18 +478,24 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 j["moonSign"] = session.MoonSign;
                 j["moonPosition"] = session.BirthMoonPositionText;
                 j["saturnSign"] = saturnSign;
-                j["planetTable"] = results.PlanetTable;
+                j["planetTable"] = session.PlanetTable;
+                j["planetTableNodes"] = "mean";
                 j["ayanamsa"] = results.AyanamsaCorrection;
                 j["status"] = session.RashiReading.StatusText;
                 j["saturnLine"] = reading::SaturnLine(session.RashiReading);
                 j["reading"] = ReadingJson(session.RashiReading);
                 j["ephemeris"] = session.EphemerisUsed;
                 if (const auto boundary = session.NatalMoonBoundary()) j["moonBoundary"] = boundary->Sentence;
+                AddVerdictFacts(j, session);
                 out << j.dump(2) << '\n';
             } else {
                 WriteReport(out, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
                 out << "\nEphemeris: " << session.EphemerisUsed << '\n';
                 if (const auto boundary = session.NatalMoonBoundary()) Wrapped(out, boundary->Sentence, "");
+                if (const auto disagreement = session.ClassicDisagreement()) Wrapped(out, *disagreement, "");
+                const reading::Timeline timeline = session.Timeline();
+                Wrapped(out, "By the Swiss Ephemeris: " +
+                                 reading::DescribePosition(timeline, session.CurrentJd, session.CurrentZoneMinutes), "");
             }
             return 0;
         }
@@ -464,6 +514,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 j["status"] = session.RashiReading.StatusText;
                 j["saturnLine"] = reading::SaturnLine(session.RashiReading);
                 j["reading"] = ReadingJson(session.RashiReading);
+                j["details"] = DetailsJson(session);
+                j["detailsNote"] = session.DetailsNote.empty() ? Json(nullptr) : Json(session.DetailsNote);
                 out << j.dump(2) << '\n';
             } else {
                 std::ostringstream title;
@@ -471,6 +523,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                       << std::setw(4) << when.Year << '-' << std::setw(2) << when.Month << '-' << std::setw(2)
                       << when.Day << ' ' << std::setw(2) << when.Hour << ':' << std::setw(2) << when.Minute << " UT";
                 WriteReport(out, title.str(), session.RashiReading);
+                if (session.HasDetails) {
+                    const app::PanelEntries& b = session.UsedEntries[app::PersonalPanel];
+                    out << "\nSaved for " << session.BirthDetails.Name << ", born " << PanelJson(b)["date"].get<std::string>()
+                        << ' ' << b.HourText << ':' << (b.MinuteText.size() < 2 ? "0" : "") << b.MinuteText << '\n';
+                } else {
+                    out << "\nThe file holds no birth details.\n";
+                }
+                if (!session.DetailsNote.empty()) Wrapped(out, session.DetailsNote, "");
             }
             return 0;
         }

@@ -1,6 +1,7 @@
 // The command-line program, run in-process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,15 @@ std::vector<std::string> Reading(std::vector<std::string> extra = {}) {
                                   "--birth-zone", "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N",
                                   "--now-date", "2011-02-22", "--now-time", "00:00"};
     args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+// The reading's options with one value changed, or the option added.
+std::vector<std::string> ReadingWith(const std::string& option, const std::string& value) {
+    std::vector<std::string> args = Reading();
+    const auto at = std::find(args.begin(), args.end(), option);
+    if (at == args.end()) return Reading({option, value});
+    *std::next(at) = value;
     return args;
 }
 
@@ -85,6 +95,11 @@ TEST(CliReading, CheckFailuresPrintTheMessageAndExit2) {
         {{"reading", "--name", "A", "--birth-date", "1999-03-31", "--birth-time", "00:00", "--birth-zone", "0:0",
           "--birth-lon", "0:0W", "--birth-lat", "1:0N", "--now-date", "2011-06-31", "--now-time", "00:00"},
          "Please Enter Correct Date Or Month !\n"},
+        // The range checks of both panels.
+        {ReadingWith("--birth-lat", "95:00N"), "Please Enter Degree of Latitude From 0 To 90\n"},
+        {ReadingWith("--birth-lon", "180:30E"), "Longitude Cannot Be More Than 180 Degrees\n"},
+        {ReadingWith("--now-zone", "15:0"), "Please Enter Hour of Time Zone From 0 To 14\n"},
+        {ReadingWith("--now-lat", "10:75S"), "Please Enter Minute of Latitude From 0 To 59\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = RunCli(c.args);
@@ -123,13 +138,43 @@ TEST(CliReading, PickerZoneTextsAndEmptyCurrentDayFields) {
     EXPECT_EQ(nlohmann::json::parse(o.out)["planetTable"][6], "29 Sag 46");
 }
 
+TEST(CliReading, HandTypedEastZoneAndVerdictFacts) {
+    // A Mumbai birth read two days after Saturn entered Meena on the Swiss
+    // Ephemeris; the classic theory still has it in Kumbha.
+    std::vector<std::string> args{"reading", "--name", "M", "--birth-date", "1985-03-18", "--birth-time", "12:00",
+                                  "--birth-zone", "5:30", "--birth-lon", "72:50E", "--birth-lat", "18:58N",
+                                  "--now-date", "2025-03-31", "--now-time", "12:00", "--json"};
+    const Outcome typed = RunCli(args);
+    ASSERT_EQ(typed.code, 0) << typed.err;
+    args[8] = "-5:-30";
+    const Outcome picker = RunCli(args);
+    const auto j = nlohmann::json::parse(typed.out);
+    EXPECT_EQ(j["planetTable"], nlohmann::json::parse(picker.out)["planetTable"]);
+    EXPECT_EQ(j["status"], "You are passing though Sade Sati.");
+    EXPECT_TRUE(j["classicDisagreement"].get<std::string>().ends_with(
+        "By the Swiss Ephemeris the verdict would be: You are not passing though Sade Sati."));
+    EXPECT_EQ(j["sadeSati"], nlohmann::json::parse(R"({"passing": false, "phase": null, "periodStart": null,
+                                                       "periodEnd": null, "nextStart": "2046-12-08"})"));
+    EXPECT_TRUE(j["position"].get<std::string>().starts_with("You are not in Sade Sati"));
+
+    args.back() = "--ephemeris";
+    args.push_back("precise");
+    args.push_back("--json");
+    const auto precise = nlohmann::json::parse(RunCli(args).out);
+    EXPECT_EQ(precise["classicDisagreement"], nullptr);
+    EXPECT_EQ(precise["status"], "You are not passing though Sade Sati.");
+    EXPECT_EQ(precise["planetTable"][6].get<std::string>().substr(3, 3), "Pis");
+    EXPECT_EQ(precise["planetTableNodes"], "mean");
+}
+
 TEST_F(TempDir, SaveThenOpenRoundTrip) {
     const auto file = dir / "asha";  // no extension: ".vss" is added
     Outcome o = RunCli(Reading({"--save", file.string()}));
     ASSERT_EQ(o.code, 0) << o.err;
     std::ifstream in(dir / "asha.vss", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(bytes, app::SavedReadingContent("Kataka"));
+    EXPECT_TRUE(bytes.starts_with(app::SavedReadingContent("Kataka"))) << "the first line as ever";
+    EXPECT_NE(bytes.find("\r\nname=Asha\r\n"), std::string::npos) << "then the person's details";
 
     o = RunCli({"open", (dir / "asha.vss").string(), "--at", "2011-02-22T00:00", "--json"});
     ASSERT_EQ(o.code, 0) << o.err;
@@ -137,11 +182,18 @@ TEST_F(TempDir, SaveThenOpenRoundTrip) {
     EXPECT_EQ(j["moonSign"], "Kataka");
     EXPECT_EQ(j["saturnSign"], "Kanya");
     EXPECT_EQ(j["saturnLine"], "Your Saturn is in Virgo Sign.");
+    EXPECT_EQ(j["details"]["name"], "Asha");
+    EXPECT_EQ(j["details"]["birth"]["date"], "1992-04-12");
+    EXPECT_EQ(j["details"]["birth"]["latitude"], "51:28N");
+    EXPECT_EQ(j["detailsNote"], nullptr);
 
     // Told against 2011 Saturn in Kanya, a Simha Moon is in Sade Sati.
     std::ofstream(dir / "simha.vss", std::ios::binary) << app::SavedReadingContent("Simha");
     o = RunCli({"open", (dir / "simha.vss").string(), "--at", "2011-02-22T00:00"});
     EXPECT_NE(o.out.find("You are passing though Sade Sati."), std::string::npos);
+    EXPECT_NE(o.out.find("The file holds no birth details."), std::string::npos);
+    o = RunCli({"open", (dir / "simha.vss").string(), "--at", "2011-02-22T00:00", "--json"});
+    EXPECT_EQ(nlohmann::json::parse(o.out)["details"], nullptr);
 }
 
 TEST_F(TempDir, BadFilesSayPleaseCheckTheFile) {
@@ -173,7 +225,10 @@ TEST_F(TempDir, SaveReplacesAnExistingFileWhole) {
     const auto file = dir / "r.vss";
     std::ofstream(file) << std::string(1000, 'x');
     ASSERT_EQ(RunCli(Reading({"--save", file.string()})).code, 0);
-    EXPECT_EQ(std::filesystem::file_size(file), 8u);  // "Kataka" + CR LF
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(bytes.starts_with(app::SavedReadingContent("Kataka")));
+    EXPECT_EQ(bytes.find('x'), std::string::npos) << "nothing of the old file is left";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     EXPECT_EQ(RunCli(Reading({"--save", (dir / "r.txt").string()})).code, 2);
 }
