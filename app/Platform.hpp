@@ -55,10 +55,31 @@ struct CivilDate {
     bool operator==(const CivilDate&) const = default;
 };
 
+// The present on the user's own clock, with the system's time zone: its
+// standard offset from universal time (minutes, East positive) and whether
+// daylight saving is in force.
+struct LocalMoment {
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0;
+    int StandardOffsetMinutes = 0;
+    bool DaylightSaving = false;
+};
+
+// The zone field texts for an offset (minutes, East positive), as the time
+// zone picker writes them: the amount to add to local time to obtain
+// universal time, so negative East of Greenwich ("-5", "-30" for +5:30).
+struct ZoneTexts {
+    std::string Hour, Minute;
+};
+inline ZoneTexts ZoneTextsOf(int offsetMinutesEast) {
+    const int toUniversal = -offsetMinutesEast;
+    return {std::to_string(toUniversal / 60), std::to_string(toUniversal % 60)};
+}
+
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual UtcMoment NowUtc() = 0;
+    virtual LocalMoment NowLocal() = 0;
     // Today's date on the user's own calendar.
     virtual CivilDate TodayLocal() = 0;
 };

@@ -215,6 +215,17 @@ bool Session::OpenSavedReading(std::string_view fileContent, const UtcMoment& no
     return true;
 }
 
+void Session::Recalculate(const UtcMoment& now) {
+    if (HasDetails) {
+        const std::array<PanelEntries, 2> entries = UsedEntries;
+        Calculate(entries[PersonalPanel], entries[CurrentDayPanel]);
+        return;
+    }
+    const std::string note = DetailsNote;
+    OpenSavedReading(SavedReadingContent(MoonSign), now);
+    DetailsNote = note;
+}
+
 std::string Session::SavedContent() const {
     if (!HasDetails) return SavedReadingContent(MoonSign);
     return SavedReadingContent(MoonSign, SavedDetails{BirthDetails.Name, ReadingEphemeris, UsedEntries});

@@ -122,6 +122,10 @@ struct Session {
     // False, with nothing changed, when the content holds no sign name.
     bool OpenSavedReading(std::string_view fileContent, const UtcMoment& now);
 
+    // The last reading again, by the ephemeris now chosen: from the details
+    // when there are any, else the saved Moon sign against Saturn at `now`.
+    void Recalculate(const UtcMoment& now);
+
     // What a saved file holds for the last reading: the Moon sign and, when
     // there are any, the details.
     std::string SavedContent() const;

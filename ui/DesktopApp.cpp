@@ -62,24 +62,32 @@ void DesktopApp::RunCalculation() {
 }
 
 void DesktopApp::ShowResultWindow() {
-    // The details are the input window's fields as they stand; after a saved
-    // reading was opened there is no input window, and the start values show.
+    // The details as the calculation used them (an empty current-day place
+    // shows the birth place that stood for it); a saved reading without
+    // details has none to show.
     EnteredDetails details;
-    if (main_) {
-        details.Name = main_->NameText();
-        details.Panels[0] = main_->Entries(0);
-        details.Panels[1] = main_->Entries(1);
+    details.Present = session_.HasDetails;
+    details.Note = session_.DetailsNote;
+    if (session_.HasDetails) {
+        details.Name = session_.BirthDetails.Name;
+        details.Panels[0] = session_.UsedEntries[app::PersonalPanel];
+        details.Panels[1] = session_.UsedEntries[app::CurrentDayPanel];
     }
     ReadingExtras extras;
     extras.Ephemeris = session_.EphemerisUsed;
-    if (const auto boundary = session_.NatalMoonBoundary()) extras.MoonBoundary = boundary->Sentence;
+    extras.MoonSign = session_.MoonSign;
+    extras.SaturnSign = session_.ReadingSaturnSign;
+    extras.MoonBoundary = session_.NatalMoonBoundary();
+    extras.Disagreement = session_.ClassicDisagreement();
     TimelineFacts& facts = extras.Timeline;
     facts.Timeline = session_.Timeline();
     facts.Now = session_.CurrentJd;
     facts.ZoneMinutes = session_.CurrentZoneMinutes;
-    facts.Position = reading::DescribePosition(facts.Timeline, facts.Now, facts.ZoneMinutes);
+    facts.Position = "By the Swiss Ephemeris: " + reading::DescribePosition(facts.Timeline, facts.Now, facts.ZoneMinutes);
     facts.Ephemeris = session_.Precise().Description();
-    facts.Disagreement = session_.ClassicDisagreement();
+    facts.Disagreement = extras.Disagreement;
+    if (extras.MoonBoundary) facts.MoonBoundary = extras.MoonBoundary->Sentence;
+    extras.Facts = session_.PresentFacts(facts.Timeline);
 
     if (result_) result_->CloseWithoutClosingWindow();
     result_ = new frmResult(*this, session_.RashiReading, details, std::move(extras));
@@ -98,8 +106,9 @@ void DesktopApp::OpenSavedReading() {
         Prompt().ShowMessage(app::CheckTheFileMessage, app::MessageIcon::Error);
         return;
     }
-    // The timeline's dates in the zone the Current Day Details panel holds.
-    if (main_) {
+    // Without details, the timeline's dates in the zone the Current Day
+    // Details panel holds.
+    if (main_ && !session_.HasDetails) {
         app::BirthDetails zone;
         app::ApplyPanel(zone, main_->Entries(app::CurrentDayPanel), true);
         session_.CurrentZoneMinutes = app::ZoneMinutes(zone);
@@ -113,12 +122,16 @@ void DesktopApp::OpenSavedReading() {
 void DesktopApp::SaveReading() {
     const std::optional<std::string> path = services_.Files.ChooseSaveFile(SaveDialog);
     if (!path || path->empty()) return;
-    if (!app::WriteFileAtomically(*path, app::SavedReadingContent(session_.MoonSign)))
+    if (!app::WriteFileAtomically(*path, session_.SavedContent()))
         Prompt().ShowMessage(app::NotSavedMessage, app::MessageIcon::Error);
 }
 
 void DesktopApp::BackToMain() {
+    // A window made anew after a saved reading was opened shows the person
+    // the file held.
+    const bool made = !main_;
     frmMain* main = EnsureMainWindow();
+    if (made && session_.HasDetails) main->SetEntries(session_.BirthDetails.Name, session_.UsedEntries);
     main->ShowPanel(0);
     main->show();
     main->raise();
@@ -146,6 +159,13 @@ void DesktopApp::SetEphemeris(engine::Ephemeris choice) {
     session_.EphemerisChoice = choice;
     services_.Settings.WriteText(online::SettingsSection, EphemerisKey,
                                  choice == engine::Ephemeris::Precise ? "Precise" : "Classic");
+}
+
+void DesktopApp::UsePreciseEphemeris() {
+    SetEphemeris(engine::Ephemeris::Precise);
+    if (main_) main_->SetEphemerisShown(engine::Ephemeris::Precise);
+    session_.Recalculate(services_.Clock.NowUtc());
+    ShowResultWindow();
 }
 
 void DesktopApp::ShowClosingWindow() {

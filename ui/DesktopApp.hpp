@@ -52,6 +52,8 @@ public:
     void AskForUpdate();
     // The ephemeris that decides the signs; kept in the settings store.
     void SetEphemeris(engine::Ephemeris choice);
+    // Switches to the Swiss Ephemeris and computes the reading again.
+    void UsePreciseEphemeris();
     // Shown when the input window or the result window is closed by the user.
     void ShowClosingWindow();
     void QuitApplication();
@@ -60,6 +62,7 @@ public:
     online::Pages& Pages() { return pages_; }
     app::UserPrompt& Prompt() { return services_.Prompt; }
     app::UrlLauncher& Launcher() { return services_.Launcher; }
+    app::Clock& Clock() { return services_.Clock; }
     frmMain* MainWindow() const;
     frmResult* ResultWindow() const;
     frmNagScreen* StartupWindow() const;

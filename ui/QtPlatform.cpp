@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <QUrl>
 #include <chrono>
 
@@ -76,6 +77,19 @@ QString DefaultLockPath() {
 app::UtcMoment SystemClock::NowUtc() {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
+}
+
+app::LocalMoment SystemClock::NowLocal() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime local = now.toTimeZone(zone);
+    return {local.date().year(),
+            local.date().month(),
+            local.date().day(),
+            local.time().hour(),
+            local.time().minute(),
+            zone.standardTimeOffset(now) / 60,
+            zone.isDaylightTime(now)};
 }
 
 app::CivilDate SystemClock::TodayLocal() {

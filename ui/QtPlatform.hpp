@@ -37,6 +37,7 @@ private:
 class SystemClock : public app::Clock {
 public:
     app::UtcMoment NowUtc() override;
+    app::LocalMoment NowLocal() override;
     app::CivilDate TodayLocal() override;
 };
 

@@ -130,6 +130,13 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     source->setWordWrap(true);
     source->setStyleSheet(QStringLiteral("color: #5a4a36;"));
     column->addWidget(source);
+    if (facts.MoonBoundary) {
+        auto* boundary = new QLabel(Q(*facts.MoonBoundary), frame);
+        boundary->setObjectName(QStringLiteral("lblTimelineBoundary"));
+        boundary->setWordWrap(true);
+        boundary->setProperty("note", true);
+        column->addWidget(boundary);
+    }
 
     column->addWidget(new TimelineBand(facts, frame));
 

@@ -17,6 +17,7 @@ struct TimelineFacts {
     std::string Position;   // where the current day falls
     std::string Ephemeris;  // what computed Saturn
     std::optional<std::string> Disagreement;  // the classic theory's Saturn sign differs
+    std::optional<std::string> MoonBoundary;  // the natal Moon near a sign boundary
 };
 
 // The band: one horizontal strip from the start of the span to its end.

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/DetailsText.hpp"
 #include "app/Platform.hpp"
@@ -113,6 +114,7 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
 
     setCentralWidget(central);
     setMinimumWidth(700);
+    SetPresent(app_.Clock().NowLocal());
     ShowPanel(0);
     adjustSize();
 }
@@ -189,7 +191,8 @@ QWidget* frmMain::BuildPanel(int p) {
     date->addWidget(panel.month, 2);
     date->addWidget(panel.day, 1);
     date->addWidget(panel.year, 1);
-    grid->addWidget(Caption(QStringLiteral("Date of Birth"), frame), row, 0);
+    // The Current Day Details panel holds the present, not a birth.
+    grid->addWidget(Caption(p == 0 ? QStringLiteral("Date of Birth") : QStringLiteral("Current Date"), frame), row, 0);
     grid->addLayout(date, row, 1, 1, 3);
     ++row;
 
@@ -203,7 +206,7 @@ QWidget* frmMain::BuildPanel(int p) {
     auto* hint = new QLabel(QStringLiteral("HH:MM:SS"), frame);
     hint->setObjectName(QStringLiteral("hint"));
     time->addWidget(hint, 1);
-    grid->addWidget(Caption(QStringLiteral("Time of Birth"), frame), row, 0);
+    grid->addWidget(Caption(p == 0 ? QStringLiteral("Time of Birth") : QStringLiteral("Current Time"), frame), row, 0);
     grid->addLayout(time, row, 1, 1, 3);
     ++row;
 
@@ -317,6 +320,47 @@ void frmMain::BringAdvertToFront(bool fullBrand) {
     adverts_->setCurrentWidget(fullBrand ? fraFullBrand_ : static_cast<QWidget*>(lblCobrand_));
 }
 
+void frmMain::SetEphemerisShown(engine::Ephemeris choice) {
+    const char* name = choice == engine::Ephemeris::Precise ? "mnuPrecise" : "mnuClassic";
+    if (auto* entry = findChild<QAction*>(QString::fromLatin1(name))) entry->setChecked(true);
+}
+
+void frmMain::SetPresent(const app::LocalMoment& now) {
+    Panel& panel = panels_[app::CurrentDayPanel];
+    // Outside the years the lists offer, the start values stay.
+    if (now.Year < 1901 || now.Year > 2050) return;
+    panel.month->setCurrentIndex(now.Month - 1);
+    panel.day->setCurrentIndex(now.Day - 1);
+    panel.year->setCurrentIndex(now.Year - 1901);
+    panel.hour->setCurrentIndex(now.Hour);
+    panel.minute->setCurrentIndex(now.Minute);
+    const app::ZoneTexts zone = app::ZoneTextsOf(now.StandardOffsetMinutes);
+    panel.zoneHour->setText(Q(zone.Hour));
+    panel.zoneMinute->setText(Q(zone.Minute));
+    panel.dst->setChecked(now.DaylightSaving);
+}
+
+void frmMain::SetEntries(const std::string& name, const std::array<app::PanelEntries, 2>& entries) {
+    txtName_->setText(Q(name));
+    for (std::size_t p = 0; p < 2; ++p) {
+        Panel& panel = panels_[p];
+        const app::PanelEntries& e = entries[p];
+        panel.month->setCurrentIndex(e.MonthIndex);
+        for (auto [list, text] : {std::pair{panel.day, &e.DayText}, {panel.year, &e.YearText},
+                                  {panel.hour, &e.HourText}, {panel.minute, &e.MinuteText}})
+            list->setCurrentIndex(std::max(0, list->findText(Q(*text))));
+        for (auto [edit, text] : {std::pair{panel.zoneHour, &e.ZoneHourText}, {panel.zoneMinute, &e.ZoneMinuteText},
+                                  {panel.lonDeg, &e.LonDegText}, {panel.lonMin, &e.LonMinText},
+                                  {panel.latDeg, &e.LatDegText}, {panel.latMin, &e.LatMinText},
+                                  {panel.city, &e.CityText}, {panel.state, &e.StateText},
+                                  {panel.country, &e.CountryText}})
+            edit->setText(Q(*text));
+        panel.dst->setCheckState(e.DstState == 0 ? Qt::Unchecked : e.DstState == 1 ? Qt::Checked : Qt::PartiallyChecked);
+        (e.East ? panel.east : panel.west)->setChecked(true);
+        (e.South ? panel.south : panel.north)->setChecked(true);
+    }
+}
+
 void frmMain::SetZoneTexts(int panel, const QString& hour, const QString& minute) {
     if (panel < 0 || panel > 1) return;
     panels_[static_cast<std::size_t>(panel)].zoneHour->setText(hour);
@@ -346,6 +390,9 @@ app::PanelEntries frmMain::Entries(int p) const {
     }
     e.East = panel.east->isChecked();
     e.South = panel.south->isChecked();
+    e.CityText = S(panel.city->text());
+    e.StateText = S(panel.state->text());
+    e.CountryText = S(panel.country->text());
     return e;
 }
 
@@ -353,24 +400,26 @@ bool frmMain::ValidateBirthDetails() {
     const auto failure = app::ValidateBirthDetails(NameText(), Entries(0), Entries(1));
     if (!failure) return true;
     app_.Prompt().ShowMessage(failure->Message, failure->Icon);
-    Focus(failure->Focus);
+    Focus(failure->Focus, failure->Panel);
     return false;
 }
 
-void frmMain::Focus(app::FocusField field) {
-    const Panel& p = panels_[0];
+void frmMain::Focus(app::FocusField field, int panel) {
+    const Panel& p = panels_[static_cast<std::size_t>(panel == app::CurrentDayPanel ? 1 : 0)];
     QWidget* target = nullptr;
     switch (field) {
         case app::FocusField::Unchanged: return;
         case app::FocusField::Name: target = txtName_; break;
         case app::FocusField::ZoneHour: target = p.zoneHour; break;
+        case app::FocusField::ZoneMinute: target = p.zoneMinute; break;
         case app::FocusField::LonDeg: target = p.lonDeg; break;
         case app::FocusField::LonMin: target = p.lonMin; break;
         case app::FocusField::LatDeg: target = p.latDeg; break;
         case app::FocusField::LatMin: target = p.latMin; break;
+        case app::FocusField::Day: target = p.day; break;
     }
-    // The failed field lies on the Personal Details panel.
-    ShowPanel(0);
+    // The user looks at the panel that holds the failed field.
+    ShowPanel(panel == app::CurrentDayPanel ? 1 : 0);
     target->setFocus(Qt::OtherFocusReason);
 }
 

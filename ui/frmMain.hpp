@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "app/Platform.hpp"
 #include "app/Session.hpp"
 #include "app/Validation.hpp"
 
@@ -40,6 +41,13 @@ public:
     int FrontPanel() const;
     // Which advert is in front: true for the full-brand offer.
     void BringAdvertToFront(bool fullBrand);
+    // Puts the present moment and the system's zone into the Current Day
+    // Details panel.
+    void SetPresent(const app::LocalMoment& now);
+    // Fills the name and both panels, as a saved reading restores them.
+    void SetEntries(const std::string& name, const std::array<app::PanelEntries, 2>& panels);
+    // Ticks the Options menu's entry of an ephemeris.
+    void SetEphemerisShown(engine::Ephemeris choice);
     // The zone fields of a panel, written by the time zone picker.
     void SetZoneTexts(int panel, const QString& hour, const QString& minute);
     // Closing by program (opening a saved reading) shows no closing window.
@@ -66,7 +74,7 @@ private:
     QWidget* BuildPanel(int p);
     void CreateMenus();
     void SearchPlace(int p);
-    void Focus(app::FocusField field);
+    void Focus(app::FocusField field, int panel);
 
     DesktopApp& app_;
     QLineEdit* txtName_ = nullptr;

@@ -78,7 +78,13 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
     TS_->setObjectName(QStringLiteral("TS"));
     TS_->addTab(BuildDetails(0, details), QStringLiteral("Date of Birth Details"));
     TS_->addTab(BuildDetails(1, details), QStringLiteral("Current Day Details"));
-    TS_->addTab(BuildSadeSati(reading), QStringLiteral("Sade Sati"));
+    // The verdict with its notes can outgrow a small window.
+    auto* verdict = new QScrollArea;
+    verdict->setObjectName(QStringLiteral("scrSadeSati"));
+    verdict->setWidget(BuildSadeSati(reading));
+    verdict->setWidgetResizable(true);
+    verdict->setFrameShape(QFrame::NoFrame);
+    TS_->addTab(verdict, QStringLiteral("Sade Sati"));
     TS_->addTab(BuildRashi(reading), QStringLiteral("Moon Sign (Rashi)"));
     TS_->addTab(BuildTimelineTab(extras_.Timeline), QStringLiteral("Timeline"));
     column->addWidget(TS_, 1);
@@ -150,23 +156,74 @@ QWidget* frmResult::BuildDetails(int panel, const EnteredDetails& details) {
     grid->setContentsMargins(24, 20, 24, 20);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(14);
-    const app::PanelDetails d = app::DetailsOf(details.Panels[panel]);
+    // A saved reading without the person's details says so instead of
+    // showing what the input window happens to hold.
+    const app::PanelDetails d = details.Present ? app::DetailsOf(details.Panels[panel]) : app::PanelDetails{};
+    int top = 0;
+    if (!details.Present) {
+        QString text = QStringLiteral("This saved reading holds no birth details.");
+        if (!details.Note.empty()) text += QLatin1Char(' ') + Q(details.Note);
+        auto* none = Value(panel == 0 ? QStringLiteral("lblNoDetails") : QStringLiteral("lblNoDetails2"), text, frame);
+        none->setProperty("note", true);
+        grid->addWidget(none, top++, 0, 1, 2);
+    }
     std::vector<std::pair<QString, QString>> rows;
     if (panel == 0) rows.emplace_back(QStringLiteral("Name"), Q(engine::Trim(details.Name)));
-    rows.emplace_back(QStringLiteral("Date of Birth"), Q(d.Date));
-    rows.emplace_back(QStringLiteral("Time of Birth"), Q(d.Time));
+    rows.emplace_back(panel == 0 ? QStringLiteral("Date of Birth") : QStringLiteral("Current Date"), Q(d.Date));
+    rows.emplace_back(panel == 0 ? QStringLiteral("Time of Birth") : QStringLiteral("Current Time"), Q(d.Time));
     rows.emplace_back(QStringLiteral("Time Zone"), Q(d.Zone));
     rows.emplace_back(QStringLiteral("Longitude"), Q(d.Longitude));
     rows.emplace_back(QStringLiteral("Latitude"), Q(d.Latitude));
     const int first = panel == 0 ? 0 : 6;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        grid->addWidget(Heading(Indexed("lblLabel", first + i), rows[static_cast<std::size_t>(i)].first, frame), i, 0);
-        grid->addWidget(Value(Indexed("lblCaption", first + i), rows[static_cast<std::size_t>(i)].second, frame), i, 1);
+        grid->addWidget(Heading(Indexed("lblLabel", first + i), rows[static_cast<std::size_t>(i)].first, frame), top + i, 0);
+        grid->addWidget(Value(Indexed("lblCaption", first + i), rows[static_cast<std::size_t>(i)].second, frame), top + i, 1);
     }
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(static_cast<int>(rows.size()), 1);
+    grid->setRowStretch(top + static_cast<int>(rows.size()), 1);
     return frame;
 }
+
+namespace {
+
+QString SignWithEnglish(const std::string& sanskrit) {
+    const auto index = reading::SignIndex(sanskrit);
+    if (!index) return Q(sanskrit);
+    return QStringLiteral("%1 (%2)").arg(Q(sanskrit), Q(reading::EnglishNames[static_cast<std::size_t>(*index)]));
+}
+
+// The facts beside the verdict, from the timeline.
+QString KeyFacts(const ReadingExtras& x) {
+    const long zone = x.Timeline.ZoneMinutes;
+    const auto day = [zone](double jd) { return Q(reading::LocalDayText(jd, zone)); };
+    QStringList lines;
+    QString signs = QStringLiteral("Moon sign: %1").arg(SignWithEnglish(x.MoonSign));
+    if (!x.SaturnSign.empty()) signs += QStringLiteral("     Saturn now: %1").arg(SignWithEnglish(x.SaturnSign));
+    lines << signs;
+    const reading::PresentFacts& f = x.Facts;
+    if (f.Passing) {
+        if (f.CurrentPhase) {
+            const char* house = f.CurrentPhase->Phase == reading::Phase::Rising ? "12th"
+                                : f.CurrentPhase->Phase == reading::Phase::Peak ? "1st"
+                                                                                : "2nd";
+            lines << QStringLiteral("Phase: %1 (Saturn in the %2 sign from the Moon), %3 to %4")
+                         .arg(Q(reading::PhaseName(f.CurrentPhase->Phase)), QLatin1String(house),
+                              day(f.CurrentPhase->Start), day(f.CurrentPhase->End));
+        } else {
+            lines << QStringLiteral("Phase: none for now (Saturn has stepped back for a while)");
+        }
+        lines << QStringLiteral("This Sade Sati: %1 to %2").arg(day(*f.PeriodStart), day(*f.PeriodEnd));
+    } else if (f.NextStart) {
+        lines << QStringLiteral("Next Sade Sati begins on %1").arg(day(*f.NextStart));
+    }
+    if (f.Dhaiya)
+        lines << QStringLiteral("Dhaiya in force: %1 (Saturn in %2) until %3")
+                     .arg(Q(reading::DhaiyaName(f.Dhaiya->Kind)), Q(app::SignName(f.Dhaiya->Sign)), day(f.Dhaiya->End));
+    lines << QStringLiteral("Dates by the Swiss Ephemeris.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     auto* frame = new QWidget;
@@ -174,12 +231,44 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(24, 18, 24, 18);
     column->setSpacing(8);
+    const bool passing = r.StatusText == reading::PassingText;
     auto* status = Value(Indexed("lblSadeSati", 2), Q(r.StatusText), frame);
-    status->setStyleSheet(QStringLiteral("color: #c00000; font-size: 13pt; font-weight: bold;"));
+    status->setProperty("verdict", passing ? QStringLiteral("passing") : QStringLiteral("clear"));
+    status->setStyleSheet(passing ? QStringLiteral("color: #b00000; font-size: 13pt; font-weight: bold;")
+                                  : QStringLiteral("color: #1d6b2a; font-size: 13pt; font-weight: bold;"));
     auto* saturn = Value(Indexed("lblSadeSati", 3), Q(reading::SaturnLine(r)), frame);
     saturn->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
     column->addWidget(status);
     column->addWidget(saturn);
+    auto* facts = Value(QStringLiteral("lblKeyFacts"), KeyFacts(extras_), frame);
+    column->addWidget(facts);
+
+    // Notes that could change the verdict stand out beside it.
+    const auto noteBox = [&](const QString& name, const QString& text) {
+        auto* box = new QFrame(frame);
+        box->setObjectName(name);
+        box->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fff3cd; border: 1px solid #d9a400; border-radius: 4px; }")
+                               .arg(name));
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(10, 8, 10, 8);
+        auto* label = Value(name == QLatin1String("fraDisagreement") ? QStringLiteral("lblDisagreement")
+                                                                     : QStringLiteral("lblMoonBoundary"),
+                            text, box);
+        label->setStyleSheet(QStringLiteral("color: #4a3000; font-weight: bold; background: transparent; border: none;"));
+        row->addWidget(label, 1);
+        column->addWidget(box);
+        return row;
+    };
+    if (extras_.Disagreement) {
+        QHBoxLayout* row = noteBox(QStringLiteral("fraDisagreement"), Q(*extras_.Disagreement));
+        auto* usePrecise = new QPushButton(QStringLiteral("Use the Precise &Ephemeris"), frame);
+        usePrecise->setObjectName(QStringLiteral("cmdUsePrecise"));
+        usePrecise->setToolTip(QStringLiteral("Choose the Swiss Ephemeris in Options and compute this reading again"));
+        connect(usePrecise, &QPushButton::clicked, &app_, &DesktopApp::UsePreciseEphemeris, Qt::QueuedConnection);
+        row->addWidget(usePrecise, 0, Qt::AlignVCenter);
+    }
+    if (extras_.MoonBoundary) noteBox(QStringLiteral("fraMoonBoundary"), Q(extras_.MoonBoundary->Sentence));
+
     column->addSpacing(10);
     column->addWidget(Heading(Indexed("lblLabels", 0), Q(reading::InterpretationHeading), frame));
     column->addWidget(Value(Indexed("lblSadeSati", 0), Q(r.InterpretationText), frame));
@@ -187,9 +276,7 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     column->addWidget(Heading(Indexed("lblLabels", 1), Q(reading::RemediesHeading), frame));
     column->addWidget(Value(Indexed("lblSadeSati", 1), Lines(r.RemediesText), frame));
     column->addStretch();
-    QString source = QStringLiteral("Signs by the %1.").arg(Q(extras_.Ephemeris));
-    if (extras_.MoonBoundary) source += QLatin1Char(' ') + Q(*extras_.MoonBoundary);
-    auto* note = Value(QStringLiteral("lblEphemeris"), source, frame);
+    auto* note = Value(QStringLiteral("lblEphemeris"), QStringLiteral("Signs by the %1.").arg(Q(extras_.Ephemeris)), frame);
     note->setStyleSheet(QStringLiteral("color: #5a4a36;"));
     column->addWidget(note);
     return frame;

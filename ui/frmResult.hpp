@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/PanelEntries.hpp"
+#include "app/Session.hpp"
 #include "reading/RashiReading.hpp"
 #include "ui/TimelineView.hpp"
 
@@ -19,16 +20,22 @@ namespace ui {
 
 class DesktopApp;
 
-// What the window shows of the input window's fields.
+// What the window shows of the details behind the reading: the entries as
+// the calculation used them, or none for a saved reading without them.
 struct EnteredDetails {
     std::string Name;
     app::PanelEntries Panels[2];
+    bool Present = true;
+    std::string Note;  // why a saved file's details are not shown
 };
 
 // What the window shows beyond the reading itself.
 struct ReadingExtras {
-    std::string Ephemeris;                   // what decided the signs
-    std::optional<std::string> MoonBoundary; // the natal Moon near a sign boundary
+    std::string Ephemeris;                        // what decided the signs
+    std::string MoonSign, SaturnSign;             // Sanskrit names the verdict used
+    std::optional<app::MoonBoundary> MoonBoundary;  // the natal Moon near a sign boundary
+    std::optional<std::string> Disagreement;      // classic theory and Swiss Ephemeris differ
+    reading::PresentFacts Facts;                  // the present on the timeline
     TimelineFacts Timeline;
 };
 

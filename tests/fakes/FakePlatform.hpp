@@ -61,7 +61,10 @@ class FakeClock : public app::Clock {
 public:
     app::UtcMoment Now{2011, 2, 22, 0, 0};
     app::CivilDate Today{2026, 12, 12};
+    // 10:00 in India.
+    app::LocalMoment Local{2026, 12, 12, 10, 0, 330, false};
     app::UtcMoment NowUtc() override { return Now; }
+    app::LocalMoment NowLocal() override { return Local; }
     app::CivilDate TodayLocal() override { return Today; }
 };
 

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/DetailsText.hpp"
 #include "app/SavedReading.hpp"
 #include "fakes/FakePlatform.hpp"
 #include "reading/RashiReading.hpp"
@@ -129,6 +130,9 @@ public:
         Choose("cboMonth(1)", 1);
         Choose("cboDate(1)", 21);
         Choose("cboYear(1)", 2011 - 1901);
+        Choose("cboHH(1)", 0);
+        Find<QLineEdit>(Main(), "txtZoneHour(1)")->clear();
+        Find<QLineEdit>(Main(), "txtZoneMinute(1)")->clear();
     }
 };
 
@@ -145,12 +149,44 @@ TEST_F(Desktop, StartShowsTheInputWindowOnly) {
     EXPECT_FALSE(Find(Main(), "lblCobrand")->isVisible());
     EXPECT_TRUE(prompt.Messages.empty());
     EXPECT_EQ(Main()->FrontPanel(), 0);
-    EXPECT_EQ(Find<QComboBox>(Main(), "cboMonth(1)")->currentText(), "January");
-    EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(1)")->currentText(), "1901");
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboMonth(0)")->currentText(), "January");
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(0)")->currentText(), "1901");
     EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(1)")->count(), 150);
     EXPECT_TRUE(Find<QRadioButton>(Main(), "optLat(2)")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(2)")->isChecked());
     EXPECT_FALSE(Find<QAction>(Main(), "mnuMakeMoney")->isVisible());
+}
+
+TEST_F(Desktop, CurrentDayPanelOpensOnThePresent) {
+    struct Case { const char* name; app::LocalMoment now; const char* hour; const char* minute; bool dst; };
+    const Case cases[] = {
+        {"India", {2026, 12, 12, 10, 7, 330, false}, "-5", "-30", false},
+        {"Berlin in summer", {2026, 7, 1, 23, 59, 60, true}, "-1", "0", true},
+        {"New York", {2026, 1, 31, 0, 0, -300, false}, "5", "0", false},
+        {"Newfoundland", {2026, 1, 31, 0, 0, -210, false}, "3", "30", false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        clock.Local = c.now;
+        ASSERT_TRUE(app->Start());
+        const auto list = [this](const char* name) { return Find<QComboBox>(Main(), name)->currentText().toStdString(); };
+        EXPECT_EQ((std::array{list("cboYear(1)"), list("cboMonth(1)"), list("cboDate(1)"), list("cboHH(1)"), list("cboMM(1)")}),
+                  (std::array<std::string, 5>{std::to_string(c.now.Year), std::string(app::MonthNames[c.now.Month - 1]),
+                                              std::to_string(c.now.Day), std::to_string(c.now.Hour),
+                                              std::to_string(c.now.Minute)}))
+            << c.name;
+        EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), c.hour) << c.name;
+        EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(1)")->text(), c.minute) << c.name;
+        EXPECT_EQ(Find<QCheckBox>(Main(), "chkDST(1)")->isChecked(), c.dst) << c.name;
+        // The birth panel keeps its start values; the current day's labels say what they hold.
+        EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(0)")->currentText(), "1901") << c.name;
+        EXPECT_TRUE(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text().isEmpty()) << c.name;
+        QStringList captions;
+        for (auto* label : Find(Main(), "fraMain(1)")->findChildren<QLabel*>("caption")) captions << label->text();
+        EXPECT_TRUE(captions.contains("Current Date") && captions.contains("Current Time")) << c.name;
+        EXPECT_FALSE(captions.contains("Date of Birth")) << c.name;
+        TearDown();
+    }
 }
 
 TEST_F(Desktop, CoBrandRandomizeNumbers) {
@@ -207,10 +243,16 @@ TEST_F(Desktop, WholeReadingFromTypedEntries) {
     EXPECT_EQ(Text(Result(), "lblCaption(3)"), "0 Hour 0 Minute");
     EXPECT_EQ(Text(Result(), "lblCaption(4)"), "0 Degree 0 Minute West");
     EXPECT_EQ(Text(Result(), "lblCaption(5)"), "51 Degree 28 Minute North");
+    EXPECT_EQ(Text(Result(), "lblLabel(6)"), "Current Date");
     EXPECT_EQ(Text(Result(), "lblCaption(6)"), "February 22, 2011");
-    EXPECT_EQ(Text(Result(), "lblCaption(8)"), " Hour  Minute");
-    EXPECT_EQ(Text(Result(), "lblCaption(9)"), " Degree  Minute East");
-    EXPECT_EQ(Text(Result(), "lblCaption(10)"), " Degree  Minute North");
+    // The current day's empty place and zone show the birth ones that stood for them.
+    EXPECT_EQ(Text(Result(), "lblCaption(8)"), "0 Hour 0 Minute");
+    EXPECT_EQ(Text(Result(), "lblCaption(9)"), "0 Degree 0 Minute West");
+    EXPECT_EQ(Text(Result(), "lblCaption(10)"), "51 Degree 28 Minute North");
+    // The key facts beside the verdict.
+    EXPECT_TRUE(Text(Result(), "lblKeyFacts").startsWith("Moon sign: Kataka (Cancer)     Saturn now: Kanya (Virgo)"))
+        << Text(Result(), "lblKeyFacts").toStdString();
+    EXPECT_EQ(Find(Result(), "fraDisagreement", false), nullptr);
     EXPECT_EQ(app->Session().BirthDetails.Name, "Asha Rao");
 }
 
@@ -228,7 +270,8 @@ TEST_F(Desktop, EachFailedCheckShowsItsMessageAndFocus) {
         const char* name;
         std::function<void(Desktop&)> spoil;
         ShownMessage message;
-        const char* focus;  // a date check leaves the focus on the button its click gave it
+        const char* focus;
+        int panel = 0;  // the panel brought to the front
     };
     const std::vector<Case> cases{
         {"blank name", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtName")->setText("   "); },
@@ -245,9 +288,15 @@ TEST_F(Desktop, EachFailedCheckShowsItsMessageAndFocus) {
          {"Please Enter Minute of Latitude", MessageIcon::Error}, "txtLatM(0)"},
         {"29 February 1999",
          [](Desktop& t) { t.Choose("cboMonth(0)", 1); t.Choose("cboDate(0)", 28); t.Choose("cboYear(0)", 98); },
-         {"Please Enter Correct Date Or Month!", MessageIcon::Information}, "cmdRashi"},
+         {"Please Enter Correct Date Or Month!", MessageIcon::Information}, "cboDate(0)"},
         {"31 April today", [](Desktop& t) { t.Choose("cboMonth(1)", 3); t.Choose("cboDate(1)", 30); },
-         {"Please Enter Correct Date Or Month !", MessageIcon::Information}, "cmdRashi"},
+         {"Please Enter Correct Date Or Month !", MessageIcon::Information}, "cboDate(1)", 1},
+        {"birth latitude beyond the pole", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->setText("90"); },
+         {"Latitude Cannot Be More Than 90 Degrees", MessageIcon::Error}, "txtLatM(0)"},
+        {"current day longitude 200", [](Desktop& t) { t.Type("txtLonD(1)", "200"); t.Type("txtLonM(1)", "0"); },
+         {"Please Enter Degree of Longitude From 0 To 180", MessageIcon::Error}, "txtLonD(1)", 1},
+        {"current day zone minute alone", [](Desktop& t) { t.Type("txtZoneMinute(1)", "30"); },
+         {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(1)", 1},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -262,6 +311,7 @@ TEST_F(Desktop, EachFailedCheckShowsItsMessageAndFocus) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << c.name;
         EXPECT_EQ(focus->objectName().toStdString(), c.focus) << c.name;
+        EXPECT_EQ(Main()->FrontPanel(), c.panel) << c.name;
         prompt.Messages.clear();
         TearDown();
     }
@@ -383,7 +433,9 @@ TEST_F(Desktop, SaveAndOpenRoundTripThroughRealFiles) {
     EXPECT_EQ(files.Shown[0].DefaultExtension, "vss");
     QFile saved(QString::fromStdString(path));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll().toStdString(), app::SavedReadingContent("Kataka"));
+    const std::string bytes = saved.readAll().toStdString();
+    EXPECT_TRUE(bytes.starts_with(app::SavedReadingContent("Kataka")));
+    EXPECT_NE(bytes.find("\r\nname=Asha Rao\r\n"), std::string::npos);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 
     // Cancelling changes nothing and says nothing.
@@ -404,14 +456,71 @@ TEST_F(Desktop, SaveAndOpenRoundTripThroughRealFiles) {
     EXPECT_EQ(exits, 0);
     EXPECT_EQ(Text(Result(), "lblVedicName"), "Kataka");
     EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Virgo Sign.");
-    // The details are the input window's fields as they stood when the
-    // result window opened.
+    // The file restores the person: the birth as saved, the current day at
+    // the clock's moment.
+    EXPECT_EQ(Text(Result(), "lblCaption(0)"), "Asha Rao");
     EXPECT_EQ(Text(Result(), "lblCaption(1)"), "April 12, 1992");
+    EXPECT_EQ(Text(Result(), "lblCaption(6)"), "February 22, 2011");
+    EXPECT_EQ(Find(Result(), "lblNoDetails", false), nullptr);
 
-    // Back To Main creates the input window again with its start values.
+    // Back To Main creates the input window again, holding that person.
     Click(Result(), "cmdBack");
     ASSERT_NE(Main(), nullptr);
-    EXPECT_TRUE(Find<QLineEdit>(Main(), "txtName")->text().isEmpty());
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtName")->text(), "Asha Rao");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtLatD(0)")->text(), "51");
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(1)")->isChecked());
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(0)")->currentText(), "1992");
+}
+
+TEST_F(Desktop, AOneLineFileSaysItHoldsNoBirthDetails) {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "old.vss", app::SavedReadingContent("Simha"));
+    ASSERT_TRUE(app->Start());
+    Type("txtName", "Someone Else");
+    files.Paths.push_back(path.toStdString());
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Text(Result(), "lblNoDetails"), "This saved reading holds no birth details.");
+    EXPECT_EQ(Text(Result(), "lblCaption(0)"), "") << "never another person's name";
+    EXPECT_EQ(Text(Result(), "lblCaption(1)"), "");
+}
+
+TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
+    // Born in Mumbai on 18 March 1985; read on 31 March 2025 at noon, when
+    // the classic theory still has Saturn in Kumbha.
+    ASSERT_TRUE(app->Start());
+    Type("txtName", "M");
+    Choose("cboMonth(0)", 2);
+    Choose("cboDate(0)", 17);
+    Choose("cboYear(0)", 1985 - 1901);
+    Choose("cboHH(0)", 12);
+    Type("txtZoneHour(0)", "5");
+    Type("txtZoneMinute(0)", "30");
+    Type("txtLonD(0)", "72");
+    Type("txtLonM(0)", "50");
+    Type("txtLatD(0)", "18");
+    Type("txtLatM(0)", "58");
+    Click(Main(), "cmdNext");
+    Choose("cboMonth(1)", 2);
+    Choose("cboDate(1)", 30);
+    Choose("cboYear(1)", 2025 - 1901);
+    Choose("cboHH(1)", 12);
+    Choose("cboMM(1)", 0);
+    Click(Main(), "cmdRashi");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are passing though Sade Sati.");
+    EXPECT_TRUE(Text(Result(), "lblDisagreement").endsWith("By the Swiss Ephemeris the verdict would be: You are not "
+                                                             "passing though Sade Sati."));
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("By the Swiss Ephemeris: You are not in Sade Sati"));
+    Click(Result(), "cmdUsePrecise");
+    Settle();
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(app->Session().EphemerisChoice, engine::Ephemeris::Precise);
+    EXPECT_EQ(settings.ReadText("Settings", "Ephemeris"), "Precise");
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuPrecise")->isChecked());
+    EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are not passing though Sade Sati.");
+    EXPECT_EQ(Find(Result(), "fraDisagreement", false), nullptr);
+    EXPECT_TRUE(Text(Result(), "lblKeyFacts").contains("Next Sade Sati begins on 2046-12-08"));
 }
 
 TEST_F(Desktop, AReadingOpenedFromAFileTellsTodaysStatus) {
@@ -645,8 +754,8 @@ TEST_F(Desktop, EphemerisOptionIsRememberedAndDecidesTheSigns) {
     Click(Main(), "cmdRashi");
     EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Sagittarius Sign.");
     EXPECT_TRUE(Text(Result(), "lblEphemeris").startsWith("Signs by the Classic theory."));
-    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("puts Saturn in Dhanush at the current moment; the precise "
-                                                           "ephemeris puts it in Makara."));
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("Saturn stands in Dhanush now by the classic theory, in "
+                                                           "Makara by the Swiss Ephemeris."));
     Click(Result(), "cmdBack");
     precise->trigger();
     EXPECT_EQ((settings.Values[{"Settings", "Ephemeris"}]), "Precise");
@@ -682,7 +791,7 @@ TEST_F(Desktop, TimelineTab) {
     EXPECT_EQ(table->item(1, 1)->text(), "Rising");
     EXPECT_EQ(table->item(1, 2)->text(), "Mithuna");
     // Saturn in Kanya in 2011 is the third sign from Kataka: no Sade Sati.
-    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("You are not in Sade Sati"));
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("By the Swiss Ephemeris: You are not in Sade Sati"));
     EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("in universal time"));
 }
 
@@ -694,7 +803,8 @@ TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
     files.Paths.push_back(path.toStdString());
     Click(Main(), "cmdOpen");
     ASSERT_NE(Result(), nullptr);
-    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("You are in the Setting phase of Sade Sati (Saturn in Meena)"));
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith(
+        "By the Swiss Ephemeris: You are in the Setting phase of Sade Sati (Saturn in Meena)"));
     auto* table = Find<QTableWidget>(Result(), "tblTimeline");
     // From 30 years before today to 60 after: 1996 to 2086.
     EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
