@@ -308,7 +308,7 @@ std::optional<MoonBoundary> Session::NatalMoonBoundary() {
     b.ChangesVerdict = !ReadingSaturnSign.empty() && Passing(neighbour, ReadingSaturnSign) != passing;
     char degrees[16];
     std::snprintf(degrees, sizeof degrees, "%.2f", b.Degrees);
-    b.Sentence = "The Moon stood " + std::string(degrees) + " degrees from " + neighbour + ": a birth " +
+    b.Sentence = "The Moon stood " + std::string(degrees) + " degrees from the boundary of " + neighbour + ": a birth " +
                  (minutes < 1 ? std::string("less than a minute") : MinutesText(b.Minutes)) + " " +
                  (b.Earlier ? "earlier" : "later") + " would have had a " + neighbour + " Moon.";
     if (!ReadingSaturnSign.empty())

@@ -200,26 +200,29 @@ QString KeyFacts(const ReadingExtras& x) {
     QString signs = QStringLiteral("Moon sign: %1").arg(SignWithEnglish(x.MoonSign));
     if (!x.SaturnSign.empty()) signs += QStringLiteral("     Saturn now: %1").arg(SignWithEnglish(x.SaturnSign));
     lines << signs;
+    // The dates come from the timeline, which is on the Swiss Ephemeris
+    // whichever ephemeris decided the verdict.
     const reading::PresentFacts& f = x.Facts;
+    const QString source = QStringLiteral("By the Swiss Ephemeris: ");
     if (f.Passing) {
         if (f.CurrentPhase) {
             const char* house = f.CurrentPhase->Phase == reading::Phase::Rising ? "12th"
                                 : f.CurrentPhase->Phase == reading::Phase::Peak ? "1st"
                                                                                 : "2nd";
-            lines << QStringLiteral("Phase: %1 (Saturn in the %2 sign from the Moon), %3 to %4")
-                         .arg(Q(reading::PhaseName(f.CurrentPhase->Phase)), QLatin1String(house),
-                              day(f.CurrentPhase->Start), day(f.CurrentPhase->End));
+            lines << source + QStringLiteral("%1 phase (Saturn in the %2 sign from the Moon), %3 to %4.")
+                                  .arg(Q(reading::PhaseName(f.CurrentPhase->Phase)), QLatin1String(house),
+                                       day(f.CurrentPhase->Start), day(f.CurrentPhase->End));
         } else {
-            lines << QStringLiteral("Phase: none for now (Saturn has stepped back for a while)");
+            lines << source + QStringLiteral("between phases, Saturn stepped back for a while.");
         }
-        lines << QStringLiteral("This Sade Sati: %1 to %2").arg(day(*f.PeriodStart), day(*f.PeriodEnd));
-    } else if (f.NextStart) {
-        lines << QStringLiteral("Next Sade Sati begins on %1").arg(day(*f.NextStart));
+        lines << QStringLiteral("This Sade Sati runs from %1 to %2.").arg(day(*f.PeriodStart), day(*f.PeriodEnd));
+    } else {
+        lines << source + (f.NextStart ? QStringLiteral("the next Sade Sati begins on %1.").arg(day(*f.NextStart))
+                                       : QStringLiteral("no Sade Sati begins within the timeline."));
     }
     if (f.Dhaiya)
-        lines << QStringLiteral("Dhaiya in force: %1 (Saturn in %2) until %3")
+        lines << QStringLiteral("Dhaiya in force: %1 (Saturn in %2) until %3.")
                      .arg(Q(reading::DhaiyaName(f.Dhaiya->Kind)), Q(app::SignName(f.Dhaiya->Sign)), day(f.Dhaiya->End));
-    lines << QStringLiteral("Dates by the Swiss Ephemeris.");
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -171,6 +171,20 @@ TEST_F(SessionTest, NatalMoonNearASignBoundarySaysSo) {
     FAIL() << "no birth hour near a boundary found";
 }
 
+TEST_F(SessionTest, BoundaryNoteSaysWhenTheNeighbourChangesTheVerdict) {
+    // Born 12 April 1992 at 18:00 in Greenwich, the Moon just into Simha;
+    // a Kataka Moon would not be in Sade Sati with Saturn in Kanya.
+    view.Panels[0].HourText = "18";
+    ASSERT_TRUE(session.RunCalculation(view));
+    ASSERT_EQ(session.MoonSign, "Simha");
+    const auto boundary = session.NatalMoonBoundary();
+    ASSERT_TRUE(boundary.has_value());
+    EXPECT_TRUE(boundary->ChangesVerdict);
+    EXPECT_EQ(boundary->Sentence,
+              "The Moon stood 0.15 degrees from the boundary of Kataka: a birth 15 minutes earlier would have had a "
+              "Kataka Moon. With it the verdict would change: You are not passing though Sade Sati.");
+}
+
 TEST_F(SessionTest, NoBoundaryNoteInTheMiddleOfASign) {
     ASSERT_TRUE(session.RunCalculation(view));  // 19 degrees into Kataka
     EXPECT_FALSE(session.NatalMoonBoundary().has_value());

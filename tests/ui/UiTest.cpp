@@ -520,7 +520,7 @@ TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
     EXPECT_TRUE(Find<QAction>(Main(), "mnuPrecise")->isChecked());
     EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are not passing though Sade Sati.");
     EXPECT_EQ(Find(Result(), "fraDisagreement", false), nullptr);
-    EXPECT_TRUE(Text(Result(), "lblKeyFacts").contains("Next Sade Sati begins on 2046-12-08"));
+    EXPECT_TRUE(Text(Result(), "lblKeyFacts").contains("By the Swiss Ephemeris: the next Sade Sati begins on 2046-12-08."));
 }
 
 TEST_F(Desktop, AReadingOpenedFromAFileTellsTodaysStatus) {

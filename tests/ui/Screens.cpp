@@ -1,0 +1,144 @@
+// Draws the program's windows in chosen states to PNG files, for looking at
+// them: `ui_screens FOLDER`. Runs on any Qt platform (offscreen, or a real
+// display under a window manager).
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "app/SavedReading.hpp"
+#include "fakes/FakePlatform.hpp"
+#include "ui/DesktopApp.hpp"
+#include "ui/Look.hpp"
+#include "ui/frmMain.hpp"
+#include "ui/frmResult.hpp"
+
+namespace {
+
+struct Birth {
+    const char* name;
+    int month, day, year, hour;
+    const char *zoneHour, *zoneMinute, *lonDeg, *lonMin;
+    bool west;
+    const char *latDeg, *latMin;
+    int nowMonth, nowDay, nowYear, nowHour;
+};
+
+class Screens {
+public:
+    explicit Screens(QString folder) : folder_(std::move(folder)) {}
+
+    void Enter(ui::frmMain* main, const Birth& b) {
+        const auto set = [main](const char* name, const char* text) {
+            main->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+        };
+        const auto choose = [main](const char* name, int index) {
+            main->findChild<QComboBox*>(QString::fromLatin1(name))->setCurrentIndex(index);
+        };
+        set("txtName", b.name);
+        choose("cboMonth(0)", b.month - 1);
+        choose("cboDate(0)", b.day - 1);
+        choose("cboYear(0)", b.year - 1901);
+        choose("cboHH(0)", b.hour);
+        set("txtZoneHour(0)", b.zoneHour);
+        set("txtZoneMinute(0)", b.zoneMinute);
+        set("txtLonD(0)", b.lonDeg);
+        set("txtLonM(0)", b.lonMin);
+        if (b.west) main->findChild<QAbstractButton*>("optLong(1)")->setChecked(true);
+        set("txtLatD(0)", b.latDeg);
+        set("txtLatM(0)", b.latMin);
+        choose("cboMonth(1)", b.nowMonth - 1);
+        choose("cboDate(1)", b.nowDay - 1);
+        choose("cboYear(1)", b.nowYear - 1901);
+        choose("cboHH(1)", b.nowHour);
+        choose("cboMM(1)", 0);
+    }
+
+    // One fresh program a picture.
+    void Shoot(const QString& file, const std::function<QWidget*(ui::DesktopApp&)>& stage, QSize size = {}) {
+        fakes::FakePrompt prompt;
+        fakes::FakeFileChooser files;
+        fakes::FakeGuard guard;
+        fakes::FakeClock clock;
+        fakes::FakeRandom random;
+        fakes::FakeLauncher launcher;
+        fakes::FakeSettings settings;
+        random.Value = 0.25f;
+        ui::DesktopApp app({prompt, files, guard, clock, random, launcher, settings, [] {}});
+        app.Start();
+        paths_ = &files.Paths;
+        QWidget* window = stage(app);
+        if (!window) return;
+        if (size.isValid()) window->resize(size);
+        window->show();
+        QTest::qWait(200);
+        window->grab().save(QDir(folder_).filePath(file + QStringLiteral(".png")));
+    }
+
+    std::deque<std::optional<std::string>>* paths_ = nullptr;
+
+private:
+    QString folder_;
+};
+
+QWidget* Calculate(ui::DesktopApp& app, Screens& s, const Birth& b, int tab = 2) {
+    s.Enter(app.MainWindow(), b);
+    app.RunCalculation();
+    QTest::qWait(50);
+    auto* result = app.ResultWindow();
+    if (result) result->findChild<QTabWidget*>("TS")->setCurrentIndex(tab);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::ApplyLook(application);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
+    QDir().mkpath(folder);
+    Screens s(folder);
+
+    const Birth notPassing{"Asha Rao", 4, 12, 1992, 0, "0", "0", "0", "0", true, "51", "28", 2, 22, 2011, 0};
+    const Birth disagreement{"Meera", 3, 18, 1985, 12, "5", "30", "72", "50", false, "18", "58", 3, 31, 2025, 12};
+    const Birth passing{"Ravi", 3, 18, 1985, 12, "5", "30", "72", "50", false, "18", "58", 6, 1, 2021, 12};
+    const Birth boundary{"Near Boundary", 4, 12, 1992, 18, "0", "0", "0", "0", true, "51", "28", 2, 22, 2011, 0};
+
+    s.Shoot("input-default", [](ui::DesktopApp& app) { return app.MainWindow(); });
+    s.Shoot("input-current-day", [](ui::DesktopApp& app) {
+        app.MainWindow()->ShowPanel(1);
+        return app.MainWindow();
+    });
+    s.Shoot("sadesati-not-passing", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing); });
+    s.Shoot("sadesati-passing", [&](ui::DesktopApp& app) { return Calculate(app, s, passing); });
+    s.Shoot("sadesati-disagreement", [&](ui::DesktopApp& app) { return Calculate(app, s, disagreement); });
+    s.Shoot("sadesati-near-boundary", [&](ui::DesktopApp& app) { return Calculate(app, s, boundary); });
+    s.Shoot("sadesati-small", [&](ui::DesktopApp& app) { return Calculate(app, s, disagreement); }, QSize(760, 520));
+    s.Shoot("timeline-near-boundary", [&](ui::DesktopApp& app) { return Calculate(app, s, boundary, 4); });
+    s.Shoot("details-current-day", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 1); });
+
+    QTemporaryDir dir;
+    QFile oneLine(dir.filePath("old.vss"));
+    oneLine.open(QIODevice::WriteOnly);
+    oneLine.write(QByteArray::fromStdString(app::SavedReadingContent("Simha")));
+    oneLine.close();
+    for (const char* tab : {"0", "2"})
+        s.Shoot(QStringLiteral("opened-one-line-tab%1").arg(QLatin1String(tab)), [&](ui::DesktopApp& app) -> QWidget* {
+            s.paths_->push_back(oneLine.fileName().toStdString());
+            app.OpenSavedReading();
+            auto* result = app.ResultWindow();
+            if (result) result->findChild<QTabWidget*>("TS")->setCurrentIndex(QByteArray(tab).toInt());
+            return result;
+        });
+    return 0;
+}
