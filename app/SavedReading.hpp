@@ -11,6 +11,7 @@
 //   SadeSati-Details=1
 //   name=Sītā Rao
 //   ephemeris=classic            (or precise)
+//   ayanamsa=lahiri              (optional; as the command line spells it)
 //   birth.month=4                (1..12; then day, year, hour, minute as typed)
 //   birth.zoneHour=-5            (zoneHour, zoneMinute, lonDeg, lonMin, latDeg,
 //   ...                           latMin: the field texts as typed)
@@ -52,6 +53,7 @@ struct SavedDetails {
     std::string Name;
     engine::Ephemeris Ephemeris = engine::Ephemeris::Classic;
     std::array<PanelEntries, 2> Panels;
+    engine::AyanamsaChoice Ayanamsa = engine::AyanamsaChoice::Lahiri;
     bool operator==(const SavedDetails&) const = default;
 };
 inline constexpr int SavedDetailsVersion = 1;

@@ -100,7 +100,31 @@ int PreciseSign(engine::PreciseEphemeris& ephemeris, engine::PreciseBody body, d
 
 engine::PreciseEphemeris& Session::Precise() {
     if (!precise_) precise_ = std::make_unique<engine::PreciseEphemeris>();
+    precise_->SetAyanamsa(Ayanamsa);
     return *precise_;
+}
+
+std::string DegreesText(double degrees) {
+    const double magnitude = std::fabs(degrees);
+    const long seconds = std::lround(magnitude * 3600);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%ld\u00B0 %02ld' %02ld\"", degrees < 0 ? "-" : "", seconds / 3600,
+                  seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+double Session::AyanamsaValue() {
+    return Precise().AyanamsaValue(BirthJd.value_or(CurrentJd));
+}
+
+std::string Session::AyanamsaSentence() {
+    const std::string value = DegreesText(AyanamsaValue());
+    const std::string when = BirthJd ? " at the birth moment" : " at the current moment";
+    const std::string name(engine::AyanamsaOf(Ayanamsa).Name);
+    if (ReadingEphemeris == engine::Ephemeris::Classic)
+        return "The classic theory keeps its own ayanamsa; the " + name + " ayanamsa (" + value + when +
+               ") applies to the Swiss Ephemeris.";
+    return "Ayanamsa: " + name + ", " + value + when + ".";
 }
 
 std::string MinutesText(long minutes) {
@@ -186,6 +210,7 @@ bool Session::OpenSavedReading(std::string_view fileContent, const UtcMoment& no
             Session trial;
             trial.precise_ = std::move(precise_);
             trial.EphemerisChoice = d.Ephemeris;
+            trial.Ayanamsa = d.Ayanamsa;
             trial.BirthDetails.Name = engine::Trim(d.Name);
             trial.Calculate(birth, current);
             if (trial.MoonSign == *file.MoonSign) {
@@ -228,7 +253,7 @@ void Session::Recalculate(const UtcMoment& now) {
 
 std::string Session::SavedContent() const {
     if (!HasDetails) return SavedReadingContent(MoonSign);
-    return SavedReadingContent(MoonSign, SavedDetails{BirthDetails.Name, ReadingEphemeris, UsedEntries});
+    return SavedReadingContent(MoonSign, SavedDetails{BirthDetails.Name, ReadingEphemeris, UsedEntries, Ayanamsa});
 }
 
 reading::PresentFacts Session::PresentFacts(const reading::Timeline& timeline) const {

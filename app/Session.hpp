@@ -70,6 +70,9 @@ struct MoonBoundary {
     std::string Sentence;
 };
 
+// Degrees, minutes and seconds: 23° 51' 09".
+std::string DegreesText(double degrees);
+
 // "less than a minute", "1 minute", "25 minutes".
 std::string MinutesText(long minutes);
 
@@ -82,6 +85,8 @@ struct Session {
 
     // Which ephemeris decides the two signs and, when precise, every figure.
     engine::Ephemeris EphemerisChoice = engine::Ephemeris::Classic;
+    // The ayanamsa of the Swiss Ephemeris (the classic theory keeps its own).
+    engine::AyanamsaChoice Ayanamsa = engine::AyanamsaChoice::Lahiri;
     // The planet table of the current moment by the ephemeris used: the
     // engine's in classic mode, the Swiss Ephemeris' (mean nodes) in precise.
     std::array<std::string, 11> PlanetTable;
@@ -145,6 +150,11 @@ struct Session {
     // Ephemeris gives another Saturn sign now or another natal Moon sign:
     // what each gives and what the verdict would be.
     std::optional<std::string> ClassicDisagreement();
+
+    // The chosen ayanamsa's value at the birth moment (the current moment for
+    // a reading without a birth), degrees; and a sentence naming it.
+    double AyanamsaValue();
+    std::string AyanamsaSentence();
 
     // Where the current moment falls on a timeline, as a verdict's facts.
     reading::PresentFacts PresentFacts(const reading::Timeline& timeline) const;

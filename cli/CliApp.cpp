@@ -266,10 +266,32 @@ engine::Ephemeris ToEphemeris(const std::string& name) {
     return name == "precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
 }
 
+// The --ayanamsa option, checked against the offered names.
+void AddAyanamsaOption(CLI::App* cmd, std::string& key) {
+    std::vector<std::string> keys;
+    std::string list;
+    for (const auto& row : engine::Ayanamsas) {
+        keys.emplace_back(row.Key);
+        list += (list.empty() ? "" : ", ") + std::string(row.Key);
+    }
+    cmd->add_option("--ayanamsa", key, "the ayanamsa of the Swiss Ephemeris (default lahiri): " + list)
+        ->check(CLI::IsMember(keys));
+}
+
+engine::AyanamsaChoice ToAyanamsa(const std::string& key) {
+    const engine::AyanamsaRow* row = engine::AyanamsaByKey(key);
+    return row ? row->Choice : engine::AyanamsaChoice::Lahiri;
+}
+
+void AddAyanamsaJson(Json& j, app::Session& session) {
+    j["ayanamsaName"] = std::string(engine::AyanamsaOf(session.Ayanamsa).Name);
+    j["ayanamsaValue"] = session.AyanamsaValue();
+}
+
 struct TimelineOptions {
     std::string name;
     PanelOptions birth, now;
-    std::string moonSign, ephemeris;
+    std::string moonSign, ephemeris, ayanamsa;
     double years;
     bool json;
 };
@@ -279,6 +301,7 @@ Json SpanJson(double start, double end) { return {{"start", reading::UtcText(sta
 int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) {
     app::Session session;
     session.EphemerisChoice = ToEphemeris(o.ephemeris);
+    session.Ayanamsa = ToAyanamsa(o.ayanamsa);
     const bool fromBirth = o.moonSign.empty();
     if (fromBirth) {
         if (o.birth.date.empty() || o.birth.time.empty())
@@ -320,6 +343,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
         j["moonSign"] = session.MoonSign;
         j["ephemeris"] = "Saturn: " + session.Precise().Description() + "; natal Moon: " +
                          (fromBirth ? session.EphemerisUsed : std::string("given"));
+        AddAyanamsaJson(j, session);
         j["start"] = reading::UtcText(timeline.Start);
         j["end"] = reading::UtcText(timeline.End);
         j["now"] = reading::UtcText(session.CurrentJd);
@@ -356,7 +380,9 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
 
     const std::string zoneText = zone == 0 ? "UT" : "the current day's zone";
     out << "Sade Sati timeline, Moon sign " << session.MoonSign << " (dates in " << zoneText << ")\n";
-    out << "Saturn by the " << session.Precise().Description() << ".\n\n";
+    out << "Saturn by the " << session.Precise().Description() << ".\n";
+    Wrapped(out, session.AyanamsaSentence(), "");
+    out << '\n';
     Wrapped(out, position, "");
     if (disagreement) Wrapped(out, *disagreement, "");
     if (boundary) Wrapped(out, boundary->Sentence, "");
@@ -394,6 +420,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     std::string readingEphemeris = "classic";
     readingCmd->add_option("--ephemeris", readingEphemeris, "which ephemeris decides the two signs (default classic)")
         ->check(CLI::IsMember({"classic", "precise"}));
+    std::string readingAyanamsa = "lahiri";
+    AddAyanamsaOption(readingCmd, readingAyanamsa);
     readingCmd->add_flag("--json", readingJson, "write the reading as one JSON object");
     readingCmd->add_option("--save", savePath, "also save the reading to this .vss file");
 
@@ -419,6 +447,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     timelineCmd->add_option("--ephemeris", timelineEphemeris, "which ephemeris decides the natal Moon sign (default precise)")
         ->check(CLI::IsMember({"classic", "precise"}));
     timelineCmd->add_option("--years", years, "years from birth to cover (default 100)")->check(CLI::Range(1.0, 150.0));
+    std::string timelineAyanamsa = "lahiri";
+    AddAyanamsaOption(timelineCmd, timelineAyanamsa);
     timelineCmd->add_flag("--json", timelineJson, "write the timeline as one JSON object");
 
     // zones
@@ -461,6 +491,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             OptionsView view(name, birthEntries, nowEntries);
             app::Session session;
             session.EphemerisChoice = ToEphemeris(readingEphemeris);
+            session.Ayanamsa = ToAyanamsa(readingAyanamsa);
             if (!session.RunCalculation(view)) {
                 err << view.Failure()->Message << '\n';
                 return 2;
@@ -487,10 +518,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 j["ephemeris"] = session.EphemerisUsed;
                 if (const auto boundary = session.NatalMoonBoundary()) j["moonBoundary"] = boundary->Sentence;
                 AddVerdictFacts(j, session);
+                AddAyanamsaJson(j, session);
                 out << j.dump(2) << '\n';
             } else {
                 WriteReport(out, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
                 out << "\nEphemeris: " << session.EphemerisUsed << '\n';
+                Wrapped(out, session.AyanamsaSentence(), "");
                 if (const auto boundary = session.NatalMoonBoundary()) Wrapped(out, boundary->Sentence, "");
                 if (const auto disagreement = session.ClassicDisagreement()) Wrapped(out, *disagreement, "");
                 const reading::Timeline timeline = session.Timeline();
@@ -535,7 +568,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return 0;
         }
         if (parsed == timelineCmd) {
-            return RunTimeline(TimelineOptions{timelineName, tBirth, tNow, moonSignName, timelineEphemeris, years,
+            return RunTimeline(TimelineOptions{timelineName, tBirth, tNow, moonSignName, timelineEphemeris, timelineAyanamsa, years,
                                                timelineJson},
                                out, err);
         }

@@ -18,12 +18,52 @@ std::string PreciseEphemeris::DefaultDataFolder() {
     return "/usr/share/libswe/ephe";
 }
 
-PreciseEphemeris::PreciseEphemeris(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {
+const AyanamsaRow& AyanamsaOf(AyanamsaChoice choice) noexcept {
+    for (const AyanamsaRow& row : Ayanamsas)
+        if (row.Choice == choice) return row;
+    return Ayanamsas[0];
+}
+
+const AyanamsaRow* AyanamsaByKey(std::string_view key) noexcept {
+    for (const AyanamsaRow& row : Ayanamsas)
+        if (row.Key == key) return &row;
+    return nullptr;
+}
+
+namespace {
+
+int SweMode(AyanamsaChoice choice) noexcept {
+    switch (choice) {
+        case AyanamsaChoice::Lahiri: return SE_SIDM_LAHIRI;
+        case AyanamsaChoice::Raman: return SE_SIDM_RAMAN;
+        case AyanamsaChoice::Krishnamurti: return SE_SIDM_KRISHNAMURTI;
+        case AyanamsaChoice::TrueChitrapaksha: return SE_SIDM_TRUE_CITRA;
+        case AyanamsaChoice::Yukteshwar: return SE_SIDM_YUKTESHWAR;
+        case AyanamsaChoice::FaganBradley: return SE_SIDM_FAGAN_BRADLEY;
+    }
+    return SE_SIDM_LAHIRI;
+}
+
+}  // namespace
+
+PreciseEphemeris::PreciseEphemeris(std::string dataFolder, AyanamsaChoice ayanamsa)
+    : dataFolder_(std::move(dataFolder)), ayanamsa_(ayanamsa) {
     swe_set_ephe_path(dataFolder_.data());
-    swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
+    UseOwnMode();
+}
+
+void PreciseEphemeris::UseOwnMode() noexcept { swe_set_sid_mode(SweMode(ayanamsa_), 0, 0); }
+
+double PreciseEphemeris::AyanamsaValue(double jdUt) {
+    UseOwnMode();
+    double value = 0;
+    char error[AS_MAXCH] = "";
+    if (swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH, &value, error) < 0) usingDataFiles_ = false;
+    return value;
 }
 
 LongitudeAndSpeed PreciseEphemeris::Sidereal(PreciseBody body, double jdUt) {
+    UseOwnMode();
     double values[6] = {0, 0, 0, 0, 0, 0};
     char error[AS_MAXCH] = "";
     int planet = SE_SATURN;
@@ -56,6 +96,7 @@ double Normalized(double degrees) {
 }  // namespace
 
 PreciseEphemeris::Angles PreciseEphemeris::SiderealAngles(double jdUt, double latitude, double longitudeEast) {
+    UseOwnMode();
     double cusps[13] = {};
     double ascmc[10] = {};
     // Placidus fails inside the polar circles; the angles do not depend on
@@ -77,8 +118,9 @@ std::array<double, 11> PrecisePlanetLongitudes(PreciseEphemeris& e, double jdUt,
 }
 
 std::string PreciseEphemeris::Description() const {
-    return usingDataFiles_ ? "Swiss Ephemeris, Lahiri ayanamsa"
-                           : "Swiss Ephemeris built-in theory, Lahiri ayanamsa (ephemeris files not found in " +
+    const std::string ayanamsa = std::string(AyanamsaOf(ayanamsa_).Name) + " ayanamsa";
+    return usingDataFiles_ ? "Swiss Ephemeris, " + ayanamsa
+                           : "Swiss Ephemeris built-in theory, " + ayanamsa + " (ephemeris files not found in " +
                                  dataFolder_ + ")";
 }
 

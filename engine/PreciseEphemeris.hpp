@@ -1,6 +1,6 @@
 #pragma once
-// Sidereal longitudes of the Moon and Saturn from the Swiss Ephemeris with the
-// Lahiri (Chitrapaksha) ayanamsa. When the ephemeris files cannot be found,
+// Sidereal longitudes of the Moon, the planets and the nodes from the Swiss
+// Ephemeris with a chosen ayanamsa (Lahiri unless told otherwise). When the ephemeris files cannot be found,
 // the library's own built-in theory answers instead, and UsingDataFiles()
 // says so.
 //
@@ -10,10 +10,34 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 enum class Ephemeris { Classic, Precise };
+
+// The ayanamsas offered for the Swiss Ephemeris: the ones Indian astrologers
+// use. Lahiri (Chitrapaksha) is the one in force and the default.
+enum class AyanamsaChoice { Lahiri, Raman, Krishnamurti, TrueChitrapaksha, Yukteshwar, FaganBradley };
+
+struct AyanamsaRow {
+    AyanamsaChoice Choice;
+    std::string_view Key;   // as the command line and the settings store spell it
+    std::string_view Name;  // as the reading names it
+};
+// clang-format off
+inline constexpr std::array<AyanamsaRow, 6> Ayanamsas{{
+    {AyanamsaChoice::Lahiri,           "lahiri",            "Lahiri"},
+    {AyanamsaChoice::Raman,            "raman",             "Raman"},
+    {AyanamsaChoice::Krishnamurti,     "krishnamurti",      "Krishnamurti (KP)"},
+    {AyanamsaChoice::TrueChitrapaksha, "true-chitrapaksha", "True Chitrapaksha"},
+    {AyanamsaChoice::Yukteshwar,       "yukteshwar",        "Yukteshwar"},
+    {AyanamsaChoice::FaganBradley,     "fagan-bradley",     "Fagan-Bradley"},
+}};
+// clang-format on
+const AyanamsaRow& AyanamsaOf(AyanamsaChoice choice) noexcept;
+// The row of a key, compared exactly; null when none has it.
+const AyanamsaRow* AyanamsaByKey(std::string_view key) noexcept;
 
 enum class PreciseBody { Moon, Saturn, Sun, Mercury, Venus, Mars, Jupiter, MeanNode };
 
@@ -31,9 +55,16 @@ public:
     // SADESATI_EPHE_PATH when set, otherwise the Debian data folder.
     static std::string DefaultDataFolder();
 
-    explicit PreciseEphemeris(std::string dataFolder = DefaultDataFolder());
+    explicit PreciseEphemeris(std::string dataFolder = DefaultDataFolder(),
+                              AyanamsaChoice ayanamsa = AyanamsaChoice::Lahiri);
     PreciseEphemeris(const PreciseEphemeris&) = delete;
     PreciseEphemeris& operator=(const PreciseEphemeris&) = delete;
+
+    // The ayanamsa the sidereal longitudes are reckoned with.
+    void SetAyanamsa(AyanamsaChoice ayanamsa) noexcept { ayanamsa_ = ayanamsa; }
+    AyanamsaChoice Ayanamsa() const noexcept { return ayanamsa_; }
+    // Its value at a moment, degrees.
+    double AyanamsaValue(double jdUt);
 
     LongitudeAndSpeed Sidereal(PreciseBody body, double jdUt);
     // Sidereal ascendant and midheaven (degrees, 0..360) for a place:
@@ -50,7 +81,11 @@ public:
     std::string Description() const;
 
 private:
+    // The library keeps one sidereal mode for the process: every computation
+    // sets this object's before it asks.
+    void UseOwnMode() noexcept;
     std::string dataFolder_;
+    AyanamsaChoice ayanamsa_ = AyanamsaChoice::Lahiri;
     bool usingDataFiles_ = true;
 };
 

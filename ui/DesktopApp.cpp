@@ -16,6 +16,7 @@ namespace {
 const app::FileDialogSpec SaveDialog{"Save Your Vedic Sade Sati Details", "DE Zazo Raza (*.vss)", "vss"};
 const app::FileDialogSpec OpenDialog{"Select the source file", "DE Zazo Raza (*.vss)", "vss"};
 constexpr std::string_view EphemerisKey = "Ephemeris";
+constexpr std::string_view AyanamsaKey = "Ayanamsa";
 
 }  // namespace
 
@@ -46,6 +47,8 @@ bool DesktopApp::Start() {
     session_.EphemerisChoice = services_.Settings.ReadText(online::SettingsSection, EphemerisKey) == "Precise"
                                    ? engine::Ephemeris::Precise
                                    : engine::Ephemeris::Classic;
+    if (const auto* row = engine::AyanamsaByKey(services_.Settings.ReadText(online::SettingsSection, AyanamsaKey)))
+        session_.Ayanamsa = row->Choice;
     EnsureMainWindow()->show();
     startup_->hide();
     startup_->CoBrand_Randomize();
@@ -88,6 +91,8 @@ void DesktopApp::ShowResultWindow() {
     facts.Disagreement = extras.Disagreement;
     if (extras.MoonBoundary) facts.MoonBoundary = extras.MoonBoundary->Sentence;
     extras.Facts = session_.PresentFacts(facts.Timeline);
+    extras.Ayanamsa = session_.AyanamsaSentence();
+    facts.Ayanamsa = extras.Ayanamsa;
 
     if (result_) result_->CloseWithoutClosingWindow();
     result_ = new frmResult(*this, session_.RashiReading, details, std::move(extras));
@@ -159,6 +164,11 @@ void DesktopApp::SetEphemeris(engine::Ephemeris choice) {
     session_.EphemerisChoice = choice;
     services_.Settings.WriteText(online::SettingsSection, EphemerisKey,
                                  choice == engine::Ephemeris::Precise ? "Precise" : "Classic");
+}
+
+void DesktopApp::SetAyanamsa(engine::AyanamsaChoice choice) {
+    session_.Ayanamsa = choice;
+    services_.Settings.WriteText(online::SettingsSection, AyanamsaKey, engine::AyanamsaOf(choice).Key);
 }
 
 void DesktopApp::UsePreciseEphemeris() {

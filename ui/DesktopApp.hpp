@@ -52,6 +52,8 @@ public:
     void AskForUpdate();
     // The ephemeris that decides the signs; kept in the settings store.
     void SetEphemeris(engine::Ephemeris choice);
+    // The ayanamsa of the Swiss Ephemeris; kept in the settings store.
+    void SetAyanamsa(engine::AyanamsaChoice choice);
     // Switches to the Swiss Ephemeris and computes the reading again.
     void UsePreciseEphemeris();
     // Shown when the input window or the result window is closed by the user.

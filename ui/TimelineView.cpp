@@ -124,6 +124,7 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     column->addWidget(position);
     QString note = QStringLiteral("Dates from the %1").arg(Q(facts.Ephemeris));
     note += facts.ZoneMinutes == 0 ? QStringLiteral(", in universal time.") : QStringLiteral(", in the current day's time zone.");
+    if (!facts.Ayanamsa.empty()) note += QLatin1Char(' ') + Q(facts.Ayanamsa);
     if (facts.Disagreement) note += QLatin1Char(' ') + Q(*facts.Disagreement);
     auto* source = new QLabel(note, frame);
     source->setObjectName(QStringLiteral("lblTimelineNote"));

@@ -18,6 +18,7 @@ struct TimelineFacts {
     std::string Ephemeris;  // what computed Saturn
     std::optional<std::string> Disagreement;  // the classic theory's Saturn sign differs
     std::optional<std::string> MoonBoundary;  // the natal Moon near a sign boundary
+    std::string Ayanamsa;                     // the ayanamsa in force, named with its value
 };
 
 // The band: one horizontal strip from the start of the span to its end.

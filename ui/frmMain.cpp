@@ -139,8 +139,29 @@ void frmMain::CreateMenus() {
                               ? QStringLiteral("The program's classic theory of the Moon and Saturn")
                               : QStringLiteral("The Swiss Ephemeris with the Lahiri ayanamsa"));
         ephemerides->addAction(entry);
-        connect(entry, &QAction::triggered, &app_, [this, choice = choice] { app_.SetEphemeris(choice); });
+        connect(entry, &QAction::triggered, &app_, [this, choice = choice] {
+            app_.SetEphemeris(choice);
+            ShowAyanamsaNote();
+        });
     }
+    // The ayanamsa of the Swiss Ephemeris; the classic theory keeps its own.
+    options->addSeparator();
+    auto* ayanamsas = options->addMenu(QStringLiteral("&Ayanamsa"));
+    ayanamsas->setObjectName(QStringLiteral("mnuAyanamsa"));
+    ayanamsaNote_ = ayanamsas->addAction(QStringLiteral("The classic theory keeps its own ayanamsa"));
+    ayanamsaNote_->setObjectName(QStringLiteral("mnuAyanamsaNote"));
+    ayanamsaNote_->setEnabled(false);
+    ayanamsas->addSeparator();
+    auto* ayanamsaGroup = new QActionGroup(this);
+    for (const engine::AyanamsaRow& row : engine::Ayanamsas) {
+        QAction* entry = ayanamsas->addAction(Q(row.Name));
+        entry->setObjectName(QStringLiteral("mnuAyanamsa_") + Q(row.Key));
+        entry->setCheckable(true);
+        entry->setChecked(app_.Session().Ayanamsa == row.Choice);
+        ayanamsaGroup->addAction(entry);
+        connect(entry, &QAction::triggered, &app_, [this, choice = row.Choice] { app_.SetAyanamsa(choice); });
+    }
+    ShowAyanamsaNote();
 
     auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -323,6 +344,11 @@ void frmMain::BringAdvertToFront(bool fullBrand) {
 void frmMain::SetEphemerisShown(engine::Ephemeris choice) {
     const char* name = choice == engine::Ephemeris::Precise ? "mnuPrecise" : "mnuClassic";
     if (auto* entry = findChild<QAction*>(QString::fromLatin1(name))) entry->setChecked(true);
+    ShowAyanamsaNote();
+}
+
+void frmMain::ShowAyanamsaNote() {
+    if (ayanamsaNote_) ayanamsaNote_->setVisible(app_.Session().EphemerisChoice == engine::Ephemeris::Classic);
 }
 
 void frmMain::SetPresent(const app::LocalMoment& now) {

@@ -75,6 +75,8 @@ private:
     void CreateMenus();
     void SearchPlace(int p);
     void Focus(app::FocusField field, int panel);
+    // The Ayanamsa menu says the classic theory keeps its own while it is chosen.
+    void ShowAyanamsaNote();
 
     DesktopApp& app_;
     QLineEdit* txtName_ = nullptr;
@@ -83,6 +85,7 @@ private:
     QStackedWidget* adverts_ = nullptr;
     QWidget* fraFullBrand_ = nullptr;
     QLabel* lblCobrand_ = nullptr;
+    QAction* ayanamsaNote_ = nullptr;
     CloseBox closeBox_;
 };
 

@@ -279,7 +279,8 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     column->addWidget(Heading(Indexed("lblLabels", 1), Q(reading::RemediesHeading), frame));
     column->addWidget(Value(Indexed("lblSadeSati", 1), Lines(r.RemediesText), frame));
     column->addStretch();
-    auto* note = Value(QStringLiteral("lblEphemeris"), QStringLiteral("Signs by the %1.").arg(Q(extras_.Ephemeris)), frame);
+    auto* note = Value(QStringLiteral("lblEphemeris"),
+                       QStringLiteral("Signs by the %1. %2").arg(Q(extras_.Ephemeris), Q(extras_.Ayanamsa)), frame);
     note->setStyleSheet(QStringLiteral("color: #5a4a36;"));
     column->addWidget(note);
     return frame;

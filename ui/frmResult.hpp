@@ -36,6 +36,7 @@ struct ReadingExtras {
     std::optional<app::MoonBoundary> MoonBoundary;  // the natal Moon near a sign boundary
     std::optional<std::string> Disagreement;      // classic theory and Swiss Ephemeris differ
     reading::PresentFacts Facts;                  // the present on the timeline
+    std::string Ayanamsa;                         // the ayanamsa in force, named with its value
     TimelineFacts Timeline;
 };
 

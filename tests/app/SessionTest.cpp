@@ -293,6 +293,7 @@ TEST_F(VerdictTest, PreciseModeTakesEveryFigureFromTheSwissEphemeris) {
 }
 
 TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
+    session.Ayanamsa = engine::AyanamsaChoice::Krishnamurti;
     ASSERT_TRUE(session.RunCalculation(view));
     const std::string content = session.SavedContent();
     EXPECT_TRUE(content.starts_with(SavedReadingContent("Makara"))) << "the first line stays as it was";
@@ -310,6 +311,7 @@ TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
               (std::array<std::string, 4>{"2025", "1", "12", "0"}));
     EXPECT_EQ(now.MonthIndex, 3);
     EXPECT_EQ(opened.MoonSign, "Makara");
+    EXPECT_EQ(opened.Ayanamsa, engine::AyanamsaChoice::Krishnamurti);
     EXPECT_TRUE(opened.DetailsNote.empty());
 }
 
@@ -328,6 +330,7 @@ TEST_F(VerdictTest, DamagedDetailsOpenLikeAOneLineFileWithANote) {
         {"month out of range", replaced("birth.month=3", "birth.month=13")},
         {"bad escape", replaced("name=", "name=\\q")},
         {"key twice", content + "name=Other\r\n"},
+        {"unknown ayanamsa", replaced("ayanamsa=lahiri", "ayanamsa=vedic")},
         {"another person's Moon", replaced("birth.day=18", "birth.day=3")},
         {"latitude beyond the pole", replaced("birth.latDeg=18", "birth.latDeg=99")},
         {"binary", content.substr(0, content.find("\r\n") + 2) + std::string("\0\xff\xfe=", 4)},

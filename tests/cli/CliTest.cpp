@@ -167,6 +167,25 @@ TEST(CliReading, HandTypedEastZoneAndVerdictFacts) {
     EXPECT_EQ(precise["planetTableNodes"], "mean");
 }
 
+TEST(CliReading, AyanamsaChoice) {
+    auto args = Reading({"--ephemeris", "precise", "--ayanamsa", "fagan-bradley", "--json"});
+    Outcome o = RunCli(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto j = nlohmann::json::parse(o.out);
+    EXPECT_EQ(j["ayanamsaName"], "Fagan-Bradley");
+    // At the 1992 birth: 24.74 at J2000 less eight years of precession at 50.3" a year.
+    EXPECT_NEAR(j["ayanamsaValue"].get<double>(), 24.63, 0.01);
+    EXPECT_EQ(j["ephemeris"], "Swiss Ephemeris, Fagan-Bradley ayanamsa");
+    o = RunCli({"timeline", "--moon-sign", "Makara", "--now-date", "2000-01-01", "--now-time", "12:00", "--json"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    j = nlohmann::json::parse(o.out);
+    EXPECT_EQ(j["ayanamsaName"], "Lahiri");
+    EXPECT_NEAR(j["ayanamsaValue"].get<double>(), 23.86, 0.01) << "at the present moment";
+    o = RunCli(Reading({"--ayanamsa", "sidereal"}));
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("lahiri,raman,krishnamurti,true-chitrapaksha,yukteshwar,fagan-bradley"), std::string::npos) << o.err;
+}
+
 TEST_F(TempDir, SaveThenOpenRoundTrip) {
     const auto file = dir / "asha";  // no extension: ".vss" is added
     Outcome o = RunCli(Reading({"--save", file.string()}));

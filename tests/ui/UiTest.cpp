@@ -773,6 +773,32 @@ TEST_F(Desktop, EphemerisOptionIsRememberedAndDecidesTheSigns) {
     EXPECT_EQ(app->Session().EphemerisChoice, engine::Ephemeris::Precise);
 }
 
+TEST_F(Desktop, AyanamsaMenuIsRememberedAndNamedOnTheTabs) {
+    ASSERT_TRUE(app->Start());
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuAyanamsa_lahiri")->isChecked());
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuAyanamsaNote")->isVisible()) << "while Classic is chosen";
+    Find<QAction>(Main(), "mnuAyanamsa_raman")->trigger();
+    EXPECT_EQ(settings.ReadText("Settings", "Ayanamsa"), "raman");
+    EXPECT_EQ(app->Session().Ayanamsa, engine::AyanamsaChoice::Raman);
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    EXPECT_TRUE(Text(Result(), "lblEphemeris").contains("The classic theory keeps its own ayanamsa; the Raman ayanamsa ("))
+        << Text(Result(), "lblEphemeris").toStdString();
+    Click(Result(), "cmdBack");
+    Find<QAction>(Main(), "mnuPrecise")->trigger();
+    EXPECT_FALSE(Find<QAction>(Main(), "mnuAyanamsaNote")->isVisible());
+    Click(Main(), "cmdNext");
+    Click(Main(), "cmdRashi");
+    // Raman's value at a 1992 birth: 22 degrees and some minutes.
+    EXPECT_TRUE(Text(Result(), "lblEphemeris").contains("Signs by the Swiss Ephemeris, Raman ayanamsa. Ayanamsa: Raman, 22\u00B0"))
+        << Text(Result(), "lblEphemeris").toStdString();
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("Ayanamsa: Raman, 22\u00B0"));
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(app->Start());
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuAyanamsa_raman")->isChecked());
+}
+
 TEST_F(Desktop, TimelineTab) {
     ASSERT_TRUE(app->Start());
     EnterGreenwichBirth();  // Kataka Moon, born 1992; today 22 February 2011
