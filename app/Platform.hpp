@@ -103,7 +103,12 @@ public:
     virtual float Next() = 0;
 };
 
-// Hands a web address to the desktop's default browser. Failures are silent.
+// What the user is told when no browser could open a page.
+inline std::string UrlNotOpenedMessage(std::string_view address) {
+    return "The web page could not be opened. Its address is:\n" + std::string(address);
+}
+
+// Hands a web address to the desktop's default browser.
 class UrlLauncher {
 public:
     virtual ~UrlLauncher() = default;

@@ -85,6 +85,7 @@ void DesktopApp::ShowResultWindow() {
     TimelineFacts& facts = extras.Timeline;
     facts.Timeline = session_.Timeline();
     facts.Now = session_.CurrentJd;
+    facts.Birth = session_.BirthJd;
     facts.ZoneMinutes = session_.CurrentZoneMinutes;
     facts.Position = "By the Swiss Ephemeris: " + reading::DescribePosition(facts.Timeline, facts.Now, facts.ZoneMinutes);
     facts.Ephemeris = session_.Precise().Description();
@@ -185,6 +186,13 @@ void DesktopApp::ShowClosingWindow() {
         closing_ = new frmNagScreen2(*this, services_.Random.Next());
     }
     closing_->show();
+    // With no other window of the program left, the closing window takes the
+    // keyboard, so that it can be answered without a mouse.
+    const bool alone = !(main_ && main_->isVisible()) && !(result_ && result_->isVisible());
+    if (alone) {
+        closing_->raise();
+        closing_->activateWindow();
+    }
 }
 
 void DesktopApp::QuitApplication() {

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTimer>
 
 #include "ui/DesktopApp.hpp"
@@ -21,6 +23,11 @@ void ApplyLook(QApplication& application) {
     font.setPointSize(9);
     application.setFont(font);
     application.setStyle(QStringLiteral("Fusion"));
+    // Hints inside empty fields: readable (contrast above 4.5:1 on white),
+    // yet lighter than typed text.
+    QPalette palette = application.palette();
+    palette.setColor(QPalette::PlaceholderText, QColor("#6e6253"));
+    application.setPalette(palette);
     application.setStyleSheet(QStringLiteral(R"(
         QMainWindow, QDialog, QWidget#frmNagScreen2 { background: #f6f1e7; }
         QGroupBox { font-weight: bold; color: #5a2d0c; border: 1px solid #d9c9a8; border-radius: 6px;
@@ -29,11 +36,12 @@ void ApplyLook(QApplication& application) {
         QGroupBox QGroupBox { font-weight: normal; background: #fbf4e4; }
         QGroupBox QLabel, QGroupBox QRadioButton, QGroupBox QCheckBox { font-weight: normal; color: #2b2118; }
         QLabel#caption { color: #5a2d0c; font-weight: bold; }
-        QLabel#hint { color: #8a7a66; }
+        QLabel#hint { color: #5e5040; }
         QLabel#lblIntro { color: #3b2a1a; background: #fff3da; border: 1px solid #ecd9b0; border-radius: 6px;
                           padding: 8px; }
         QLabel[link="true"] { color: #1b4f9c; text-decoration: underline; }
         QLabel[link="true"]:hover { color: #c0392b; }
+        QLabel[link="true"]:focus { background: #fde9c9; border: 1px dotted #1b4f9c; }
         QLabel#lblStatus { color: #b00000; font-size: 12pt; font-weight: bold; }
         QLabel#lblSaturnLine { color: #b00000; font-weight: bold; }
         QLabel#heading { color: #7a1f1f; font-weight: bold; font-size: 10pt; }
@@ -44,12 +52,14 @@ void ApplyLook(QApplication& application) {
         QPushButton:pressed { background: #eed8a8; }
         QPushButton[accent="true"] { background: #8c2f0e; color: white; border-color: #6d220a; font-weight: bold; }
         QPushButton[accent="true"]:hover { background: #a63a12; }
+        QPushButton:focus { border: 2px solid #1b4f9c; }
+        QPushButton[accent="true"]:focus { border: 2px solid #ffd166; }
         QLineEdit { padding: 2px 4px; border: 1px solid #c9b38a; border-radius: 3px; background: white; }
         QLineEdit:focus { border-color: #8c2f0e; }
         QTabWidget::pane { border: 1px solid #d9c9a8; background: #fffaf0; }
         QTabBar::tab { padding: 5px 10px; background: #f1e6cf; border: 1px solid #d9c9a8; border-bottom: none;
                        margin-right: 1px; }
-        QTabBar::tab:selected { background: #fffaf0; color: #5a2d0c; font-weight: bold; }
+        QTabBar::tab:selected { background: #fffaf0; color: #5a2d0c; border-top: 2px solid #8c2f0e; }
         QListWidget { background: white; border: 1px solid #c9b38a; }
     )"));
 }
@@ -60,6 +70,18 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* pa
     setCursor(Qt::PointingHandCursor);
     setWordWrap(wrap);
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(QStringLiteral("Link"));
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -38,7 +38,9 @@ QString Shown(const char* caption);
 // otherwise) and colours.
 void ApplyLook(QApplication& application);
 
-// A label that acts as a link: hand cursor, link colour, a click signal.
+// A label that acts as a link: hand cursor, link colour, a click signal. It
+// takes the focus with Tab, shows it, and acts on Enter and Space as on a
+// click.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // What a window's close box leads to, unless the program closes the window

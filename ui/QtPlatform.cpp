@@ -40,6 +40,8 @@ std::optional<std::string> RunDialog(QFileDialog::AcceptMode mode, const app::Fi
 
 void QtUserPrompt::ShowMessage(std::string_view text, app::MessageIcon icon) {
     QMessageBox box(ToQt(icon), Q(app::ApplicationTitle), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+    // An address in a message can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 
@@ -130,8 +132,8 @@ float TimerRandom::Next() {
 }
 
 void DesktopUrlLauncher::OpenUrl(const std::string& address) {
-    // The result is not looked at: a missing browser leaves the program as it was.
-    QDesktopServices::openUrl(QUrl(Q(address), QUrl::StrictMode));
+    if (QDesktopServices::openUrl(QUrl(Q(address), QUrl::StrictMode))) return;
+    prompt_.ShowMessage(app::UrlNotOpenedMessage(address), app::MessageIcon::Information);
 }
 
 }  // namespace ui

@@ -62,9 +62,15 @@ private:
     std::mt19937 engine_{0};
 };
 
+// Opens addresses in the desktop's browser; when none can be started, the
+// user is told, with the address to copy.
 class DesktopUrlLauncher : public app::UrlLauncher {
 public:
+    explicit DesktopUrlLauncher(app::UserPrompt& prompt) : prompt_(prompt) {}
     void OpenUrl(const std::string& address) override;
+
+private:
+    app::UserPrompt& prompt_;
 };
 
 // The default place of the second-copy lock.

@@ -13,6 +13,7 @@ namespace ui {
 struct TimelineFacts {
     reading::Timeline Timeline;
     double Now = 0;         // the Current Day Details moment, Julian day UT
+    std::optional<double> Birth;  // the birth moment, when the reading has one
     long ZoneMinutes = 0;   // the current day's zone, minutes to add to local time
     std::string Position;   // where the current day falls
     std::string Ephemeris;  // what computed Saturn
@@ -31,8 +32,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Hovering a stay tells its phase, sign and dates.
+    bool event(QEvent* event) override;
 
 private:
+    double X(double jd) const;
+    std::optional<QString> StayAt(QPoint at) const;
     const TimelineFacts& facts_;
 };
 

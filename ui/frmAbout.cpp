@@ -29,8 +29,10 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     heading->setStyleSheet(QStringLiteral("color: #5a2d0c; font-size: 13pt; font-weight: bold;"));
     column->addWidget(heading);
     auto* text = new QLabel(QString::fromUtf8(AboutText) +
-                                QStringLiteral(" This software and its readings are copyright of their makers; all "
-                                               "rights reserved."),
+                                QStringLiteral(" This program is free software under the GNU Affero General Public "
+                                               "License, version 3 or later (AGPL-3.0-or-later). Its precise "
+                                               "positions come from the Swiss Ephemeris by Astrodienst AG, used "
+                                               "under the AGPL."),
                             this);
     text->setObjectName(QStringLiteral("lblDescription"));
     text->setWordWrap(true);

@@ -126,7 +126,8 @@ void frmMain::CreateMenus() {
     calculate->setObjectName(QStringLiteral("mnuCalculate"));
     connect(calculate, &QAction::triggered, &app_, &DesktopApp::RunCalculation);
 
-    auto* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    // Alt+O belongs to "Open Previously Saved Reading".
+    auto* options = menuBar()->addMenu(QStringLiteral("O&ptions"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     auto* ephemerides = new QActionGroup(this);
     for (const auto& [name, text, choice] : {std::tuple{"mnuClassic", "Classic", engine::Ephemeris::Classic},
@@ -330,6 +331,35 @@ QWidget* frmMain::BuildPanel(int p) {
     grid->setRowStretch(row, 1);
     ++row;
     grid->addLayout(buttons, row, 0, 1, 4);
+
+    // What a screen reader announces at each stop: the field's own label.
+    if (txtName_ && p == 0) txtName_->setAccessibleName(QStringLiteral("Name"));
+    const QString when = p == 0 ? QStringLiteral("Birth ") : QStringLiteral("Current ");
+    const std::pair<QWidget*, QString> names[] = {
+        {panel.month, when + QStringLiteral("month")},
+        {panel.day, when + QStringLiteral("day")},
+        {panel.year, when + QStringLiteral("year")},
+        {panel.hour, when + QStringLiteral("hour")},
+        {panel.minute, when + QStringLiteral("minute")},
+        {panel.second, when + QStringLiteral("second")},
+        {panel.city, QStringLiteral("City")},
+        {panel.state, QStringLiteral("State")},
+        {panel.country, QStringLiteral("Country")},
+        {panel.latDeg, QStringLiteral("Latitude degrees")},
+        {panel.latMin, QStringLiteral("Latitude minutes")},
+        {panel.north, QStringLiteral("North latitude")},
+        {panel.south, QStringLiteral("South latitude")},
+        {panel.lonDeg, QStringLiteral("Longitude degrees")},
+        {panel.lonMin, QStringLiteral("Longitude minutes")},
+        {panel.east, QStringLiteral("East longitude")},
+        {panel.west, QStringLiteral("West longitude")},
+        {panel.zoneHour, QStringLiteral("Time zone hours")},
+        {panel.zoneMinute, QStringLiteral("Time zone minutes")},
+        {panel.dst, QStringLiteral("Daylight saving time")},
+        {panel.tzHelp, QStringLiteral("Time zone help")},
+        {panel.browser, QStringLiteral("Find latitude and longitude on the web")},
+    };
+    for (const auto& [widget, name] : names) widget->setAccessibleName(name);
     return frame;
 }
 

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -76,11 +77,13 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
 
     TS_ = new QTabWidget(central);
     TS_->setObjectName(QStringLiteral("TS"));
+    TS_->setAccessibleName(QStringLiteral("Reading"));
     TS_->addTab(BuildDetails(0, details), QStringLiteral("Date of Birth Details"));
     TS_->addTab(BuildDetails(1, details), QStringLiteral("Current Day Details"));
     // The verdict with its notes can outgrow a small window.
     auto* verdict = new QScrollArea;
     verdict->setObjectName(QStringLiteral("scrSadeSati"));
+    verdict->setAccessibleName(QStringLiteral("Sade Sati"));
     verdict->setWidget(BuildSadeSati(reading));
     verdict->setWidgetResizable(true);
     verdict->setFrameShape(QFrame::NoFrame);
@@ -118,9 +121,22 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
     column->addWidget(board);
     setCentralWidget(central);
 
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp move between the tabs
+    // from anywhere in the window.
+    const auto step = [this](int by) { TS_->setCurrentIndex((TS_->currentIndex() + by + TS_->count()) % TS_->count()); };
+    for (const auto& [keys, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                   {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                                   {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [step, by = by] { step(by); });
+    }
+
     // Opens on the verdict, with the Moon sign tab on its details.
     TS_->setCurrentIndex(2);
     ShowRashiPanel(0);
+    setMinimumSize(760, 520);
     resize(1040, 660);
 }
 
@@ -137,7 +153,7 @@ void frmResult::CreateMenus() {
 
     auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    AddHelpMenu(help, app_, [this] { ShowRashiPanel(8); });
+    AddHelpMenu(help, app_, [this] { app_.ShowAbout(); });
 
     auto* donate = menuBar()->addAction(QStringLiteral("&Donate"));
     donate->setObjectName(QStringLiteral("mnuDonate"));
@@ -236,6 +252,8 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     column->setSpacing(8);
     const bool passing = r.StatusText == reading::PassingText;
     auto* status = Value(Indexed("lblSadeSati", 2), Q(r.StatusText), frame);
+    status->setAccessibleName(QStringLiteral("Verdict"));
+    status->setAccessibleDescription(Q(r.StatusText) + QLatin1Char(' ') + KeyFacts(extras_));
     status->setProperty("verdict", passing ? QStringLiteral("passing") : QStringLiteral("clear"));
     status->setStyleSheet(passing ? QStringLiteral("color: #b00000; font-size: 13pt; font-weight: bold;")
                                   : QStringLiteral("color: #1d6b2a; font-size: 13pt; font-weight: bold;"));
@@ -293,6 +311,7 @@ QWidget* frmResult::BuildRashi(const reading::RashiReading& r) {
     layout->setContentsMargins(6, 6, 6, 6);
     TSRashi_ = new QTabWidget(frame);
     TSRashi_->setObjectName(QStringLiteral("TSRashi"));
+    TSRashi_->setAccessibleName(QStringLiteral("Moon sign pages"));
     TSRashi_->setUsesScrollButtons(true);
     TSRashi_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
     layout->addWidget(TSRashi_);
@@ -340,6 +359,7 @@ QWidget* frmResult::BuildRashi(const reading::RashiReading& r) {
             grid->setRowStretch(row, 1);
         }
         auto* scroll = new QScrollArea(sub);
+        scroll->setAccessibleName(Q(reading::RashiTabCaptions[static_cast<std::size_t>(k)]));
         scroll->setWidget(content);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);

@@ -1,6 +1,8 @@
 #include "ui/frmTimeZone.hpp"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,14 +20,18 @@ frmTimeZone::frmTimeZone(QWidget* parent, std::function<void(const QString&, con
     setWindowTitle(Q(app::WindowTitle));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral("Double-click a time zone to fill in its hour and minute."), this);
+    auto* hint = new QLabel(QStringLiteral("Double-click a time zone, or choose it and press Enter, to fill in its hour and minute."), this);
     hint->setObjectName(QStringLiteral("hint"));
     column->addWidget(hint);
     lstTimeZone_ = new QListWidget(this);
     lstTimeZone_->setObjectName(QStringLiteral("lstTimeZone"));
     for (const auto& zone : app::TimeZones) lstTimeZone_->addItem(Q(zone.DisplayText));
     lstTimeZone_->setCurrentRow(-1);
+    lstTimeZone_->setAccessibleName(QStringLiteral("Time zones"));
     connect(lstTimeZone_, &QListWidget::itemDoubleClicked, this, &frmTimeZone::Choose);
+    // Enter on the list, and a double-click on its empty part.
+    lstTimeZone_->installEventFilter(this);
+    lstTimeZone_->viewport()->installEventFilter(this);
     column->addWidget(lstTimeZone_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -36,6 +42,22 @@ frmTimeZone::frmTimeZone(QWidget* parent, std::function<void(const QString&, con
     buttons->addWidget(quit);
     column->addLayout(buttons);
     resize(420, 460);
+}
+
+bool frmTimeZone::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstTimeZone_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lstTimeZone_->currentItem()) {
+            Choose();
+            return true;
+        }
+    }
+    if (watched == lstTimeZone_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        !lstTimeZone_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmTimeZone::Choose() {

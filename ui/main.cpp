@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     ui::QtInstanceGuard guard(lockOverride.isEmpty() ? ui::DefaultLockPath() : QString::fromLocal8Bit(lockOverride));
     ui::SystemClock clock;
     ui::TimerRandom random;
-    ui::DesktopUrlLauncher launcher;
+    ui::DesktopUrlLauncher launcher(prompt);
     // The application name is the executable's base name.
     ui::QtSettingsStore settings(QCoreApplication::applicationName());
     ui::DesktopApp program(

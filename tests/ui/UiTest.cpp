@@ -3,6 +3,7 @@
 // the program's own service interfaces.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -597,12 +600,122 @@ TEST_F(Desktop, ResultWindowNavigation) {
     inner->setCurrentIndex(1);
     Click(Result(), "cmdBackRashi(1)");
     EXPECT_EQ(inner->currentIndex(), 0);
-    // About Software selects sub-panel 8 whichever outer tab is in front.
+    // Help, About Software opens the about window, as the input window's does.
     tabs->setCurrentIndex(0);
-    Find<QAction>(Result(), "mnuAbout")->trigger();
-    EXPECT_EQ(inner->currentIndex(), 8);
+    QString shown;
+    WithModal(
+        [&](QWidget* about) {
+            shown = about->objectName();
+            QTest::keyClick(about, Qt::Key_Escape);
+        },
+        [&] { Find<QAction>(Result(), "mnuAbout")->trigger(); });
+    EXPECT_EQ(shown, "frmAbout");
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(Text(Result(), "lblProduct"), "DE Zazo Raza v1.0");
+}
+
+TEST_F(Desktop, PickerByKeyboard) {
+    ASSERT_TRUE(app->Start());
+    QApplication::setActiveWindow(Main());
+    // Tab goes from DST to TZ Help, and Enter on it opens the picker; typing
+    // finds a row and Enter chooses it.
+    Find(Main(), "chkDST(0)")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "lblTZHelp(0)");
+    WithModal(
+        [](QWidget* picker) {
+            auto* list = picker->findChild<QListWidget*>("lstTimeZone");
+            list->setFocus();
+            QTest::keyClicks(list, "Indian");
+            EXPECT_EQ(list->currentItem()->text(), "Indian Time, IST, +5.3");
+            QTest::keyClick(list, Qt::Key_Return);
+        },
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "-5");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(0)")->text(), "-30");
+    // Escape, and a double-click beside the rows, close it writing nothing.
+    for (const bool escape : {true, false})
+        WithModal(
+            [escape](QWidget* picker) {
+                auto* list = picker->findChild<QListWidget*>("lstTimeZone");
+                list->setCurrentRow(3);
+                if (escape) {
+                    QTest::keyClick(list, Qt::Key_Escape);
+                } else {
+                    list->resize(300, 2000);  // room below the last row
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+                }
+            },
+            [this] { app->ShowTimeZonePicker(0); });
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "-5");
+}
+
+TEST_F(Desktop, OneMnemonicEachAndTabsByKeyboard) {
+    ASSERT_TRUE(app->Start());
+    const auto mnemonics = [](QWidget* window) {
+        QStringList keys;
+        const auto add = [&keys](const QString& text) {
+            const qsizetype at = QString(text).replace("&&", "").indexOf('&');
+            if (at >= 0 && at + 1 < text.size()) keys << QString(text).replace("&&", "").mid(at + 1, 1).toLower();
+        };
+        for (auto* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisible()) add(button->text());
+        for (auto* action : window->findChild<QMenuBar*>()->actions())
+            if (action->isVisible()) add(action->text());
+        return keys;
+    };
+    for (int panel : {0, 1}) {
+        Main()->ShowPanel(panel);
+        Settle();
+        const QStringList keys = mnemonics(Main());
+        EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size()) << keys.join(',').toStdString();
+    }
+    Main()->ShowPanel(0);
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    const QStringList keys = mnemonics(Result());
+    EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size()) << keys.join(',').toStdString();
+    auto* tabs = Find<QTabWidget>(Result(), "TS");
+    QApplication::setActiveWindow(Result());
+    for (const auto& [key, modifiers, expected] :
+         {std::tuple{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier), 3},
+          {Qt::Key_PageDown, Qt::KeyboardModifiers(Qt::ControlModifier), 4},
+          {Qt::Key_PageDown, Qt::KeyboardModifiers(Qt::ControlModifier), 0},
+          {Qt::Key_PageUp, Qt::KeyboardModifiers(Qt::ControlModifier), 4},
+          {Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier), 3}}) {
+        QTest::keyClick(Result(), key, modifiers);
+        EXPECT_EQ(tabs->currentIndex(), expected);
+    }
+}
+
+TEST_F(Desktop, EveryStopAnnouncesItsOwnName) {
+    ASSERT_TRUE(app->Start());
+    // A list box announces its current entry as its name on this platform,
+    // and its own name through its label; that is the name looked at here.
+    const auto name = [](QWidget* w) {
+        if (qobject_cast<QComboBox*>(w)) return w->accessibleName();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    const auto check = [&](QWidget* root) {
+        for (auto* w : root->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QScrollBar*>(w) && w->isVisibleTo(root))
+                EXPECT_FALSE(name(w).isEmpty()) << w->objectName().toStdString() << " of " << root->objectName().toStdString();
+    };
+    check(Main());
+    // On the Personal Details panel no two stops share a name.
+    QStringList names;
+    for (auto* w : Find(Main(), "fraMain(0)")->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(Main())) names << name(w);
+    EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size()) << names.join(" | ").toStdString();
+    EXPECT_TRUE(names.contains("Latitude degrees") && names.contains("Longitude minutes") && names.contains("City"));
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    for (int tab = 0; tab < 5; ++tab) Find<QTabWidget>(Result(), "TS")->setCurrentIndex(tab);
+    check(Result());
+    EXPECT_FALSE(Find(Result(), "lblSadeSati(2)")->accessibleDescription().isEmpty());
+    EXPECT_FALSE(Find(Result(), "lblTimelinePosition")->accessibleDescription().isEmpty());
+    WithModal([&](QWidget* picker) { check(picker); picker->close(); }, [this] { app->ShowTimeZonePicker(0); });
 }
 
 TEST_F(Desktop, ClosingTheInputWindowShowsTheClosingWindow) {
@@ -619,6 +732,8 @@ TEST_F(Desktop, ClosingTheInputWindowShowsTheClosingWindow) {
     EXPECT_EQ(closing->windowTitle(), "DE Zazo Raza v1.20");
     EXPECT_EQ(closing->MessageNumber(), 2);
     EXPECT_EQ(Text(closing, "Label2"), ui::PromotionMessages[2]);
+    // With the input window gone, the closing window has the keyboard.
+    EXPECT_EQ(QApplication::activeWindow(), closing);
     Click(closing, "cmdClose");
     EXPECT_EQ(exits, 1);
 }
@@ -812,10 +927,24 @@ TEST_F(Desktop, TimelineTab) {
     EXPECT_TRUE(Find(Result(), "picTimeline")->isVisible());
     auto* table = Find<QTableWidget>(Result(), "tblTimeline");
     ASSERT_GT(table->rowCount(), 10);
-    EXPECT_EQ(table->item(0, 0)->text(), "Sade Sati 1");
-    EXPECT_EQ(table->item(0, 1)->text(), "Whole period");
-    EXPECT_EQ(table->item(1, 1)->text(), "Rising");
-    EXPECT_EQ(table->item(1, 2)->text(), "Mithuna");
+    // Born with Saturn in Kumbha, the 8th from Kataka: the Ashtama Dhaiya
+    // comes first, then the periods and stretches in one order of time.
+    EXPECT_EQ(table->item(0, 0)->text(), "Dhaiya");
+    EXPECT_EQ(table->item(0, 1)->text(), "Ashtama Shani");
+    EXPECT_EQ(table->item(1, 0)->text(), "Sade Sati 1");
+    EXPECT_EQ(table->item(1, 1)->text(), "Whole period");
+    EXPECT_EQ(table->item(2, 1)->text(), "Rising");
+    EXPECT_EQ(table->item(2, 2)->text(), "Mithuna");
+    QStringList starts, notes;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 1)->text() != "Whole period") starts << table->item(row, 3)->text();
+        notes << table->item(row, 5)->text();
+    }
+    QStringList sorted = starts;
+    sorted.sort();
+    EXPECT_EQ(starts, sorted) << "stays in one order of time";
+    EXPECT_TRUE(notes.contains("Saturn's retrograde return")) << "a Rising row after a Peak row says why";
+    EXPECT_FALSE(table->tabKeyNavigation()) << "Tab leaves the table";
     // Saturn in Kanya in 2011 is the third sign from Kataka: no Sade Sati.
     EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("By the Swiss Ephemeris: You are not in Sade Sati"));
     EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("in universal time"));
@@ -836,14 +965,17 @@ TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
     EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
 }
 
-TEST(DesktopUrlLauncher, NoBrowserIsQuiet) {
-    // No program to open addresses with: the call returns and nothing is shown.
+TEST(DesktopUrlLauncher, NoBrowserSaysSoWithTheAddress) {
+    // No program to open addresses with: the user is told where to go.
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
-    ui::DesktopUrlLauncher launcher;
+    fakes::FakePrompt prompt;
+    ui::DesktopUrlLauncher launcher(prompt);
     launcher.OpenUrl("http://velquorboard.example");
     qputenv("PATH", path);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(prompt.Messages,
+              (std::vector<ShownMessage>{{"The web page could not be opened. Its address is:\nhttp://velquorboard.example",
+                                          MessageIcon::Information}}));
 }
 
 TEST(QtSettingsStore, KeepsScrambledTextsAcrossInstances) {
