@@ -51,8 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(app::MoonSignOfSavedReading(app::SavedReadingContent(*sign)) == sign, "a saved sign reads back");
 
     // The open path: the bytes through a real file.
+    // A new file each time: rewriting one in place makes some file systems
+    // flush it to disk at every close.
     const std::string path = (WorkFolder() / "reading.vss").string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << content;
     const std::optional<std::string> read = app::ReadWholeFile(path);
     Require(read == content, "a file reads back whole");
     app::Session session;
