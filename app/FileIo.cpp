@@ -165,6 +165,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
         // root may give a file away; anyone else keeps it as their own.
         if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
             ::fchown(fd.Get(), existing.st_uid, existing.st_gid) != 0) {
+            // Not allowed: the new file is ours, as any save by this user makes it.
         }
         ok = ::fchmod(fd.Get(), existing.st_mode & 07777) == 0;
     }
