@@ -2,8 +2,13 @@
 # make test  installs what is missing, builds, and runs every test (also
 #            the Qt-free core under AddressSanitizer and UBSan)
 # make bench runs the benchmarks
+# make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and
+#            runs each for FUZZ_SECONDS; a crash is kept in its corpus folder
 
-.PHONY: all deps build run test test-asan bench clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := saved_reading cli entries calculation referral
+
+.PHONY: all deps build run test test-asan bench fuzz clean
 
 all: build
 
@@ -29,5 +34,20 @@ test-asan: deps
 bench: build
 	./build/bin/engine_bench
 
+# New inputs that reach new code go to build-fuzz/found; what crashes, times
+# out or runs out of memory is written into fuzz/corpus/<target>/, where the
+# corpus replay of `make test` keeps failing on it until it is mended.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@status=0; for t in $(FUZZ_TARGETS); do \
+	    mkdir -p build-fuzz/found/$$t; \
+	    echo "== fuzz_$$t, $(FUZZ_SECONDS) s"; \
+	    ./build-fuzz/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -print_final_stats=1 \
+	        -artifact_prefix=fuzz/corpus/$$t/ build-fuzz/found/$$t fuzz/corpus/$$t 2>build-fuzz/fuzz_$$t.log \
+	        || { status=1; tail -n 40 build-fuzz/fuzz_$$t.log; }; \
+	    grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" build-fuzz/fuzz_$$t.log; \
+	done; exit $$status
+
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-fuzz

@@ -1,52 +1,185 @@
 #include "app/FileIo.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <random>
+#include <string_view>
+#include <system_error>
 
 namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Temporary files of a save: short, so that a target name of up to 255 bytes
+// still has one beside it, and recognisable, so that a later save can remove
+// what an interrupted one left.
+constexpr std::string_view TempPrefix = ".sadesati-save-";
+constexpr std::string_view TempSuffix = ".tmp";
+constexpr int TempNameLetters = 10;
+// The kernel's own limit on nested links.
+constexpr int MaxLinkHops = 40;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes now, reporting a failed close (a delayed write error).
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const std::string& content) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Follows symbolic links from the path to the file they end in, which need
+// not exist yet. Empty for a loop of links.
+std::optional<fs::path> FinalTarget(fs::path path) {
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+bool IsTempName(std::string_view name) {
+    return name.size() == TempPrefix.size() + TempNameLetters + TempSuffix.size() && name.starts_with(TempPrefix) &&
+           name.ends_with(TempSuffix);
+}
+
+// A save holds a lock on its temporary file while it writes; one that can be
+// locked belongs to a save that was killed, and goes.
+void RemoveAbandonedTempFiles(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path entry = it->path();
+        if (!IsTempName(entry.filename().string())) continue;
+        FileDescriptor fd(::open(entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) ::unlink(entry.c_str());
+    }
+}
+
+// Creates and locks a new temporary file in the folder.
+int CreateTempFile(const fs::path& folder, mode_t mode, std::string& name) {
+    static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string file(TempPrefix);
+        for (int i = 0; i < TempNameLetters; ++i) file += Letters[pick(random)];
+        file += TempSuffix;
+        name = (folder / file).string();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // Another save may have taken the file for abandoned between its
+        // creation and the lock: then it is gone, and another name is tried.
+        struct stat st {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+}  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+    // Looked at before opening, so that no device is opened; looked at again
+    // on the open file, which may have been swapped in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) > MaxReadFileBytes)
+        return std::nullopt;
+    std::string content;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > MaxReadFileBytes) return std::nullopt;  // grew while being read
+    }
+    return content;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path folder = target.parent_path();
+    const std::optional<fs::path> target = FinalTarget(path);
+    if (!target || target->filename().empty()) return false;
+    fs::path folder = target->parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
 
-    bool ok = true;
-    std::size_t written = 0;
-    while (ok && written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else written += static_cast<std::size_t>(n);
+    struct stat existing {};
+    const bool exists = ::stat(target->c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists) {
+        if (!S_ISREG(existing.st_mode)) return false;
+        // Root may write anything: a file without any write permission is
+        // read-only for it too.
+        if ((existing.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0) return false;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    // mkstemp makes the file private; a saved reading gets the usual mode.
-    ok = ok && ::chmod(pattern.c_str(), 0644) == 0;
-    ok = ok && std::rename(pattern.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(pattern.c_str());
-    return ok;
+
+    RemoveAbandonedTempFiles(folder);
+    std::string temp;
+    // A new file is created with 0666, which the umask narrows.
+    FileDescriptor fd(CreateTempFile(folder, exists ? 0600 : 0666, temp));
+    if (fd.Get() < 0) return false;
+
+    bool ok = WriteAll(fd.Get(), content);
+    if (ok && exists) {
+        // The owner first: a change of owner clears the set-id bits. Only
+        // root may give a file away; anyone else keeps it as their own.
+        if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+            ::fchown(fd.Get(), existing.st_uid, existing.st_gid) != 0) {
+            // Not allowed: the new file is ours, as any save by this user makes it.
+        }
+        ok = ::fchmod(fd.Get(), existing.st_mode & 07777) == 0;
+    }
+    ok = ok && ::fsync(fd.Get()) == 0;
+    ok = ok && ::rename(temp.c_str(), target->c_str()) == 0;
+    ok = fd.Close() && ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The new name on disk too.
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0) ::fsync(dir.Get());
+    return true;
 }
 
 }  // namespace app

@@ -1,17 +1,28 @@
 #pragma once
 // Whole-file reading and writing for the saved readings.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace app {
 
-// The file's bytes, or nothing when it cannot be opened or read.
+// A saved reading is a few bytes; anything larger than this is not one.
+inline constexpr std::size_t MaxReadFileBytes = std::size_t{1} << 20;
+
+// The file's bytes, or nothing when it cannot be opened or read, is not a
+// regular file (a folder, a pipe, a device, also behind a link), or holds
+// more than MaxReadFileBytes. Never waits for a writer.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Writes to a temporary file in the same folder, flushes it to disk and
+// Writes to a temporary file in the target's folder, flushes it to disk and
 // renames it over the target, so the target is either the old file or the
-// whole new one. On failure the temporary file is removed and false returned.
+// whole new one. A symbolic link is followed: its target is replaced and the
+// link stays. An existing file keeps its mode (and, when allowed, its owner);
+// a new one gets the mode the umask gives. Only a regular file is replaced,
+// and one that is read-only is refused. Temporary files that an interrupted
+// save left in the folder are removed first. On failure the temporary file
+// is removed and false returned.
 bool WriteFileAtomically(const std::string& path, const std::string& content);
 
 }  // namespace app

@@ -263,8 +263,11 @@ reading::PresentFacts Session::PresentFacts(const reading::Timeline& timeline) c
 reading::Timeline Session::Timeline(double years) {
     const int moon = reading::SignIndex(MoonSign).value_or(0);
     constexpr double Year = 365.25;
-    if (BirthJd) return reading::BuildTimeline(Precise(), moon, *BirthJd, *BirthJd + years * Year);
-    return reading::BuildTimeline(Precise(), moon, CurrentJd - 30 * Year, CurrentJd + 60 * Year);
+    if (!BirthJd) return reading::BuildTimeline(Precise(), moon, CurrentJd - 30 * Year, CurrentJd + 60 * Year);
+    // However long ago the birth, the span reaches the current moment (and a
+    // day past it, so that a period beginning right now is on it too).
+    return reading::BuildTimeline(Precise(), moon, std::min(*BirthJd, CurrentJd),
+                                  std::max(*BirthJd + years * Year, CurrentJd + 1));
 }
 
 std::string Session::PreciseSaturnSignNow() {

@@ -140,7 +140,8 @@ struct Session {
 
     // The timeline of the last reading: from birth for `years` years, or for
     // a reading opened from a file from 30 years before to 60 years after
-    // its current moment. Always on the precise ephemeris.
+    // its current moment; either way the current moment lies on it. Always
+    // on the precise ephemeris.
     reading::Timeline Timeline(double years = 100);
 
     // Saturn's sign on the precise ephemeris at the current moment.

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -33,6 +34,24 @@ struct PanelOptions {
     std::string date, time, zone, lon, lat;
     bool dst = false;
 };
+
+// JSON is UTF-8: a byte that is not, in a name or a folder as the user gave
+// it, is written as U+FFFD rather than ending the program.
+std::string JsonText(const Json& j) { return j.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+// A number option's check. CLI11's Range lets NaN through, since every
+// comparison with it is false.
+CLI::Validator FiniteRange(double min, double max) {
+    const std::string range = "[" + CLI::detail::to_string(min) + " - " + CLI::detail::to_string(max) + "]";
+    return CLI::Validator(
+        [=](std::string& text) {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < min || value > max)
+                return "Value " + text + " not a finite number in range " + range;
+            return std::string();
+        },
+        "FLOAT in " + range);
+}
 
 std::smatch MatchOrThrow(const std::string& value, const std::regex& pattern, const std::string& what) {
     std::smatch m;
@@ -231,14 +250,42 @@ UtcMoment SystemClockNow() {
     return {c.Year, c.Month, c.Day, c.Hour, c.Minute};
 }
 
-UtcMoment ParseUtc(const std::string& text) {
+UtcMoment ParseUtc(const std::string& text, const std::string& what = "--at") {
     static const std::regex utc(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})Z?)");
-    const auto m = MatchOrThrow(text, utc, "--at must be YYYY-MM-DDTHH:MM, got '" + text + "'");
+    const auto m = MatchOrThrow(text, utc, what + " must be YYYY-MM-DDTHH:MM, got '" + text + "'");
     UtcMoment u{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
-    if (u.Year < 1901 || u.Year > 2050 || u.Month < 1 || u.Month > 12 || u.Day < 1 || u.Day > 31 || u.Hour > 23 ||
-        u.Minute > 59)
-        throw BadOption("--at: not a moment of 1901..2050");
+    const std::chrono::year_month_day date{std::chrono::year{u.Year}, std::chrono::month{static_cast<unsigned>(u.Month)},
+                                           std::chrono::day{static_cast<unsigned>(u.Day)}};
+    if (u.Year < 1901 || u.Year > 2050 || !date.ok() || u.Hour > 23 || u.Minute > 59)
+        throw BadOption(what + ": '" + text + "' is not a moment of 1901..2050");
     return u;
+}
+
+// The file a reading is saved to: ".vss" is added to a name without an
+// extension; a path that names no file is refused.
+std::string SaveTarget(const std::string& path) {
+    const std::string file = std::filesystem::path(path).filename().string();
+    if (file.empty() || file == "." || file == "..") throw BadOption("--save needs a file name, got '" + path + "'");
+    if (file.find('.') == std::string::npos) return path + ".vss";
+    if (!app::HasSavedReadingExtension(path)) throw BadOption("--save: the file name must end in .vss");
+    return path;
+}
+
+// The timeline's options that go only together, and those a Moon sign
+// given alone leaves nothing to apply to.
+void CheckTimelineOptions(const CLI::App& cmd) {
+    const auto given = [&](const std::string& name) { return cmd.count(name) > 0; };
+    if (given("--now-date") != given("--now-time")) throw BadOption("give --now-date and --now-time together");
+    if (!given("--moon-sign")) return;
+    for (const char* name : {"--birth-date", "--birth-time", "--birth-zone", "--birth-lon", "--birth-lat", "--birth-dst"})
+        if (given(name)) throw BadOption(std::string(name) + " cannot be used with --moon-sign, which stands for the birth");
+    if (given("--years"))
+        throw BadOption("--years counts from a birth; with --moon-sign the timeline runs from 30 years before to "
+                        "60 years after the current moment");
+    for (const char* name : {"--now-zone", "--now-lon", "--now-lat", "--now-dst"})
+        if (given(name))
+            throw BadOption(std::string(name) + " cannot be used with --moon-sign, whose --now-date and --now-time are "
+                                                "universal time");
 }
 
 void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, bool required,
@@ -328,7 +375,8 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
             throw BadOption("--moon-sign must be one of Mesha, Vrishabha, Mithuna, Kataka, Simha, Kanya, Thula, "
                             "Vrishcika, Dhanush, Makara, Kumbha, Meena");
         UtcMoment when = SystemClockNow();
-        if (!o.now.date.empty() && !o.now.time.empty()) when = ParseUtc(o.now.date + "T" + o.now.time);
+        if (!o.now.date.empty() && !o.now.time.empty())
+            when = ParseUtc(o.now.date + "T" + o.now.time, "--now-date and --now-time");
         session.OpenSavedReading(app::SavedReadingContent(o.moonSign), when);
     }
     const reading::Timeline timeline = session.Timeline(o.years);
@@ -374,7 +422,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
         j["dhaiya"] = dhaiya;
         if (boundary) j["moonBoundary"] = boundary->Sentence;
         if (disagreement) j["classicDisagreement"] = *disagreement;
-        out << j.dump(2) << '\n';
+        out << JsonText(j) << '\n';
         return 0;
     }
 
@@ -446,7 +494,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     timelineCmd->add_option("--moon-sign", moonSignName, "a Moon sign alone (Sanskrit name), instead of a birth");
     timelineCmd->add_option("--ephemeris", timelineEphemeris, "which ephemeris decides the natal Moon sign (default precise)")
         ->check(CLI::IsMember({"classic", "precise"}));
-    timelineCmd->add_option("--years", years, "years from birth to cover (default 100)")->check(CLI::Range(1.0, 150.0));
+    timelineCmd->add_option("--years", years, "years from birth to cover (default 100)")->check(FiniteRange(1, 150));
     std::string timelineAyanamsa = "lahiri";
     AddAyanamsaOption(timelineCmd, timelineAyanamsa);
     timelineCmd->add_flag("--json", timelineJson, "write the timeline as one JSON object");
@@ -482,12 +530,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (parsed == readingCmd) {
             const app::PanelEntries birthEntries = Entries(birth, "birth", nullptr);
             const app::PanelEntries nowEntries = Entries(now, "now", &birthEntries);
-            std::string saveTarget = savePath;
-            if (!saveTarget.empty()) {
-                const std::string file = std::filesystem::path(saveTarget).filename().string();
-                if (file.find('.') == std::string::npos) saveTarget += ".vss";
-                else if (!app::HasSavedReadingExtension(saveTarget)) throw BadOption("--save: the file name must end in .vss");
-            }
+            const std::string saveTarget = readingCmd->count("--save") ? SaveTarget(savePath) : std::string();
             OptionsView view(name, birthEntries, nowEntries);
             app::Session session;
             session.EphemerisChoice = ToEphemeris(readingEphemeris);
@@ -499,10 +542,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             const auto& results = session.Engine.Results();
             // The reading consumed the Saturn sign; the session kept a copy.
             const std::string saturnSign = session.ReadingSaturnSign;
-            if (!saveTarget.empty() && !app::WriteFileAtomically(saveTarget, session.SavedContent())) {
-                err << app::NotSavedMessage << '\n';
-                return 1;
-            }
+            // The whole report is made before anything is saved.
+            std::ostringstream report;
             if (readingJson) {
                 Json j;
                 j["name"] = session.BirthDetails.Name;
@@ -519,17 +560,22 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 if (const auto boundary = session.NatalMoonBoundary()) j["moonBoundary"] = boundary->Sentence;
                 AddVerdictFacts(j, session);
                 AddAyanamsaJson(j, session);
-                out << j.dump(2) << '\n';
+                report << JsonText(j) << '\n';
             } else {
-                WriteReport(out, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
-                out << "\nEphemeris: " << session.EphemerisUsed << '\n';
-                Wrapped(out, session.AyanamsaSentence(), "");
-                if (const auto boundary = session.NatalMoonBoundary()) Wrapped(out, boundary->Sentence, "");
-                if (const auto disagreement = session.ClassicDisagreement()) Wrapped(out, *disagreement, "");
+                WriteReport(report, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
+                report << "\nEphemeris: " << session.EphemerisUsed << '\n';
+                Wrapped(report, session.AyanamsaSentence(), "");
+                if (const auto boundary = session.NatalMoonBoundary()) Wrapped(report, boundary->Sentence, "");
+                if (const auto disagreement = session.ClassicDisagreement()) Wrapped(report, *disagreement, "");
                 const reading::Timeline timeline = session.Timeline();
-                Wrapped(out, "By the Swiss Ephemeris: " +
-                                 reading::DescribePosition(timeline, session.CurrentJd, session.CurrentZoneMinutes), "");
+                Wrapped(report, "By the Swiss Ephemeris: " +
+                                    reading::DescribePosition(timeline, session.CurrentJd, session.CurrentZoneMinutes), "");
             }
+            if (!saveTarget.empty() && !app::WriteFileAtomically(saveTarget, session.SavedContent())) {
+                err << app::NotSavedMessage << '\n';
+                return 1;
+            }
+            out << report.str();
             return 0;
         }
         if (parsed == openCmd) {
@@ -549,7 +595,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 j["reading"] = ReadingJson(session.RashiReading);
                 j["details"] = DetailsJson(session);
                 j["detailsNote"] = session.DetailsNote.empty() ? Json(nullptr) : Json(session.DetailsNote);
-                out << j.dump(2) << '\n';
+                out << JsonText(j) << '\n';
             } else {
                 std::ostringstream title;
                 title << "Saved reading " << openPath << ", told against Saturn on " << std::setfill('0')
@@ -568,6 +614,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return 0;
         }
         if (parsed == timelineCmd) {
+            CheckTimelineOptions(*timelineCmd);
             return RunTimeline(TimelineOptions{timelineName, tBirth, tNow, moonSignName, timelineEphemeris, timelineAyanamsa, years,
                                                timelineJson},
                                out, err);
@@ -580,7 +627,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                                     {"text", app::TimeZones[i].DisplayText},
                                     {"hour", app::ZoneHourText(app::TimeZones[i])},
                                     {"minute", app::ZoneMinuteText(app::TimeZones[i])}});
-                out << rows.dump(2) << '\n';
+                out << JsonText(rows) << '\n';
             } else {
                 out << "Row  Hour  Min  Time zone\n";
                 for (std::size_t i = 0; i < app::TimeZones.size(); ++i)

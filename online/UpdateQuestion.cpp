@@ -48,12 +48,13 @@ void AskForUpdate(app::SettingsStore& store, app::Clock& clock, app::UserPrompt&
     const std::string stored = app::Unscramble(store.ReadText(SettingsSection, key));
     const app::CivilDate today = clock.TodayLocal();
     const std::string todayValue = app::Scramble(DateText(today));
-    if (stored.empty()) {
+    // Nothing stored, or a value that is no date: today is recorded, as on
+    // the first start, so that the question comes back in two weeks.
+    const std::optional<app::CivilDate> last = ParseDateText(stored);
+    if (!last) {
         store.WriteText(SettingsSection, key, todayValue);
         return;
     }
-    const std::optional<app::CivilDate> last = ParseDateText(stored);
-    if (!last) return;
     const long difference = DaysBetween(today, *last);
     if (difference >= -UpdateWindowDays && difference <= UpdateWindowDays) return;
     const bool yes = prompt.AskYesNo(UpdateQuestionText, app::MessageIcon::Information);

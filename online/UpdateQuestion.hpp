@@ -28,8 +28,8 @@ std::string LastUpdateCheckKey();
 
 // The first start records today; later starts ask when the stored date lies
 // more than 14 days away in either direction, then record today, and open
-// the download page on Yes. A stored value that is no date, or a store that
-// cannot be written, ends it quietly.
+// the download page on Yes. A stored value that is no date counts as none;
+// a store that cannot be written ends it quietly.
 void AskForUpdate(app::SettingsStore& store, app::Clock& clock, app::UserPrompt& prompt, Pages& pages);
 
 }  // namespace online

@@ -11,6 +11,7 @@ packages=(
     libswe-dev swe-standard-data
     fonts-dejavu-core tzdata
     xvfb xauth
+    clang-14 libclang-rt-14-dev libfuzzer-14-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
@@ -11,6 +12,13 @@
 #include <QTimeZone>
 #include <QUrl>
 #include <chrono>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "ui/Text.hpp"
 
@@ -59,15 +67,35 @@ std::optional<std::string> QtFileChooser::ChooseOpenFile(const app::FileDialogSp
     return RunDialog(QFileDialog::AcceptOpen, spec);
 }
 
-QtInstanceGuard::QtInstanceGuard(const QString& lockPath) : lock_(lockPath) {
-    lock_.setStaleLockTime(0);  // stale only when its process is gone, never by age
+QtInstanceGuard::QtInstanceGuard(const QString& lockPath) : path_(QFile::encodeName(lockPath)) {}
+
+QtInstanceGuard::~QtInstanceGuard() {
+    // The file stays: removing it could let a copy that opened it just now
+    // lock a file that no longer has a name, beside a new one.
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool QtInstanceGuard::AnotherInstanceRunning() {
-    if (lock_.isLocked() || lock_.tryLock(0)) return false;
-    // Only a lock held by a live process counts; a folder we cannot write to
-    // must not keep the program from starting.
-    return lock_.error() == QLockFile::LockFailedError;
+    if (fd_ >= 0) return false;
+    // Not through a link, and without waiting on a pipe put in its place.
+    const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held;
+    }
+    fd_ = fd;
+    const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, holder.constData(), static_cast<std::size_t>(holder.size()), 0) < 0) {
+        // The lock holds without the note.
+    }
+    return false;
 }
 
 QString DefaultLockPath() {
@@ -99,20 +127,44 @@ app::CivilDate SystemClock::TodayLocal() {
     return {today.year(), today.month(), today.day()};
 }
 
-QtSettingsStore::QtSettingsStore(const QString& applicationName) : applicationName_(applicationName) {}
-
 namespace {
+
 QString Latin1(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+
+// The user's INI file for an application, where QSettings puts it (also
+// after QSettings::setPath), found without opening it: QSettings reads its
+// file as it is made, and would wait on a pipe there. A format of our own
+// shares the INI folder; its files do not exist and nothing is read.
+QString SettingsFile(const QString& applicationName) {
+    static const QSettings::Format PathOnly = QSettings::registerFormat(
+        "sadesati-path-only", [](QIODevice&, QSettings::SettingsMap&) { return false; },
+        [](QIODevice&, const QSettings::SettingsMap&) { return false; });
+    const QSettings probe(PathOnly, QSettings::UserScope, applicationName, applicationName);
+    return QFileInfo(probe.fileName()).dir().filePath(applicationName + QStringLiteral(".ini"));
+}
+
+// Not there yet, or a regular file, after following links.
+bool UsableSettingsFile(const QString& file) {
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0) return S_ISREG(st.st_mode);
+    return errno == ENOENT;
+}
+
 }  // namespace
 
+QtSettingsStore::QtSettingsStore(const QString& applicationName) : file_(SettingsFile(applicationName)) {}
+
 std::string QtSettingsStore::ReadText(std::string_view section, std::string_view key) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, applicationName_, applicationName_);
+    if (!UsableSettingsFile(file_)) return {};
+    QSettings settings(file_, QSettings::IniFormat);
     settings.beginGroup(Latin1(section));
     return settings.value(Latin1(key)).toString().toLatin1().toStdString();
 }
 
 bool QtSettingsStore::WriteText(std::string_view section, std::string_view key, std::string_view value) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, applicationName_, applicationName_);
+    if (!UsableSettingsFile(file_)) return false;
+    QSettings settings(file_, QSettings::IniFormat);
     settings.beginGroup(Latin1(section));
     settings.setValue(Latin1(key), Latin1(value));
     settings.endGroup();

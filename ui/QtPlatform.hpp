@@ -1,7 +1,7 @@
 #pragma once
 // Qt implementations of the desktop services.
 
-#include <QLockFile>
+#include <QByteArray>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -23,15 +23,23 @@ public:
     std::optional<std::string> ChooseOpenFile(const app::FileDialogSpec& spec) override;
 };
 
-// A lock file in the user's runtime folder. The lock records the holder's
-// process; a lock left by a process that died is taken over.
+// A lock file in the user's runtime folder, held with flock(2) for as long
+// as the program runs. The system lets go of the lock when its process ends,
+// however it ends, so a lock is held exactly while its holder lives: what
+// the file holds (the holder's process id, for people to read) is never
+// looked at, and a lock whose holder is gone is simply taken. A lock path
+// that cannot be used does not keep the program from starting.
 class QtInstanceGuard : public app::InstanceGuard {
 public:
     explicit QtInstanceGuard(const QString& lockPath);
+    ~QtInstanceGuard() override;
+    QtInstanceGuard(const QtInstanceGuard&) = delete;
+    QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
     bool AnotherInstanceRunning() override;
 
 private:
-    QLockFile lock_;
+    QByteArray path_;
+    int fd_ = -1;  // the open, locked file while this copy holds the lock
 };
 
 class SystemClock : public app::Clock {
@@ -42,7 +50,9 @@ public:
 };
 
 // QSettings in the user's configuration folder, as an INI file named after
-// the application. Keys and values are bytes, kept as Latin-1 text.
+// the application. Keys and values are bytes, kept as Latin-1 text. Only a
+// regular file (or none yet) is used, also behind a link: a pipe or a device
+// in its place reads as empty and is never written.
 class QtSettingsStore : public app::SettingsStore {
 public:
     explicit QtSettingsStore(const QString& applicationName);
@@ -50,7 +60,7 @@ public:
     bool WriteText(std::string_view section, std::string_view key, std::string_view value) override;
 
 private:
-    QString applicationName_;
+    QString file_;
 };
 
 class TimerRandom : public app::RandomSource {

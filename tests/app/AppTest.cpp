@@ -7,8 +7,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -180,31 +183,165 @@ TEST(SavedReading, ExtensionCheck) {
     EXPECT_FALSE(HasSavedReadingExtension("ss"));
 }
 
+// Runs a step in a child process, so that a step that blocks, eats memory
+// or is killed cannot take the test run with it. The child's exit code, or
+// 128 + the signal that ended it (SIGALRM after the given seconds).
+int InChild(const std::function<int()>& step, unsigned seconds = 10) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::alarm(seconds);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps terabytes of address space; elsewhere a
+        // step that eats memory stops at 2 GiB.
+        const rlimit memory{std::size_t{2} << 30, std::size_t{2} << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+#endif
+        ::_exit(step());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class FileIo : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("sadesati-fileio-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static mode_t Mode(const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+};
+
 // A disk that fills up part way through a save: a child process with a file
 // size limit of four bytes writes a saved reading.
-TEST(WriteFileAtomically, AFullDiskLeavesNothingBehind) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("sadesati-full-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string target = (dir / "r.vss").string();
+TEST_F(FileIo, AFullDiskLeavesNothingBehind) {
+    const std::string target = Path("r.vss");
     std::ofstream(target) << "old";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const int code = InChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4, 4};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(WriteFileAtomically(target, SavedReadingContent("Vrishcika")) ? 0 : 3);
+        return WriteFileAtomically(target, SavedReadingContent("Vrishcika")) ? 0 : 3;
+    });
+    EXPECT_EQ(code, 3) << "the save reports its failure";
+    EXPECT_EQ(Entries(), std::vector<std::string>{"r.vss"}) << "no temporary file left";
+    EXPECT_EQ(Bytes(target), "old") << "the old file is untouched";
+}
+
+// Only regular files are read, and at once: a pipe without a writer, a
+// device, a folder and a file far larger than any reading give nothing.
+TEST_F(FileIo, ReadsOnlyRegularFilesOfAReadingsSize) {
+    ASSERT_EQ(::mkfifo(Path("pipe.vss").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "pipe.vss", dir / "pipe-link.vss");
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.vss");
+    std::filesystem::create_symlink("/dev/null", dir / "null.vss");
+    std::filesystem::create_directories(dir / "folder.vss");
+    std::ofstream(Path("large.vss"), std::ios::binary) << std::string(MaxReadFileBytes + 1, 'x');
+    for (const char* name : {"pipe.vss", "pipe-link.vss", "zero.vss", "null.vss", "folder.vss", "large.vss"}) {
+        const std::string path = Path(name);
+        EXPECT_EQ(InChild([&] { return ReadWholeFile(path) ? 1 : 0; }, 5), 0) << name;
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3) << "the save reports its failure";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
-    std::ifstream in(target);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old") << "the old file is untouched";
-    std::filesystem::remove_all(dir);
+    std::ofstream(Path("full.vss"), std::ios::binary) << std::string(MaxReadFileBytes, 'x');
+    EXPECT_EQ(ReadWholeFile(Path("full.vss")), std::string(MaxReadFileBytes, 'x'));
+}
+
+TEST_F(FileIo, SavingKeepsAnExistingFilesModeAndGivesANewOneTheUmasks) {
+    const std::string kept = Path("private.vss");
+    std::ofstream(kept) << "old";
+    ::chmod(kept.c_str(), 0600);
+    ASSERT_TRUE(WriteFileAtomically(kept, SavedReadingContent("Mesha")));
+    EXPECT_EQ(Mode(kept), 0600u);
+    EXPECT_EQ(Bytes(kept), SavedReadingContent("Mesha"));
+
+    for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
+        const std::string fresh = Path("new-" + std::to_string(mask) + ".vss");
+        ASSERT_EQ(InChild([&] {
+                      ::umask(mask);
+                      return WriteFileAtomically(fresh, SavedReadingContent("Mesha")) ? 0 : 1;
+                  }),
+                  0);
+        EXPECT_EQ(Mode(fresh), 0666u & ~mask) << std::oct << mask;
+    }
+}
+
+TEST_F(FileIo, SavingWritesThroughALinkToItsTarget) {
+    std::filesystem::create_directories(dir / "kept");
+    std::ofstream(dir / "kept" / "real.vss") << "old";
+    std::filesystem::create_symlink("kept/real.vss", dir / "link.vss");
+    std::filesystem::create_symlink("link.vss", dir / "link2.vss");
+    ASSERT_TRUE(WriteFileAtomically(Path("link2.vss"), SavedReadingContent("Simha")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.vss"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link2.vss"));
+    EXPECT_EQ(Bytes(Path("kept/real.vss")), SavedReadingContent("Simha"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"kept", "link.vss", "link2.vss"}));
+}
+
+// A read-only file, and anything that is not a regular file, stay as they
+// are and the save fails.
+TEST_F(FileIo, SavingRefusesReadOnlyAndSpecialTargets) {
+    std::ofstream(Path("locked.vss")) << "old";
+    ::chmod(Path("locked.vss").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "pipe", dir / "pipe.vss");
+    std::filesystem::create_symlink("loop.vss", dir / "loop.vss");
+    for (const char* name : {"locked.vss", "pipe.vss", "loop.vss"})
+        EXPECT_FALSE(WriteFileAtomically(Path(name), SavedReadingContent("Simha"))) << name;
+    EXPECT_EQ(Bytes(Path("locked.vss")), "old");
+    EXPECT_EQ(Mode(Path("locked.vss")), 0444u);
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "pipe.vss"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"locked.vss", "loop.vss", "pipe", "pipe.vss"}));
+}
+
+TEST_F(FileIo, NamesUpToTheLongestAFolderTakesAreSaved) {
+    for (const std::size_t length : {251u, 252u, 253u, 254u, 255u}) {
+        const std::string name = std::string(length - 4, 'a') + ".vss";
+        EXPECT_TRUE(WriteFileAtomically(Path(name), SavedReadingContent("Meena"))) << length;
+        EXPECT_EQ(ReadWholeFile(Path(name)), SavedReadingContent("Meena")) << length;
+        std::filesystem::remove(dir / name);
+    }
+    EXPECT_TRUE(Entries().empty());
+}
+
+// A save killed while it writes leaves its temporary file; the next save in
+// the folder removes it.
+TEST_F(FileIo, ASaveKilledMidwayLeavesNoLitterAfterTheNextSave) {
+    const std::string target = Path("r.vss");
+    std::ofstream(target) << "old";
+    const int code = InChild([&] {
+        const rlimit limit{4, 4};  // SIGXFSZ at the write: the process dies there
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return WriteFileAtomically(target, SavedReadingContent("Vrishcika")) ? 0 : 3;
+    });
+    ASSERT_EQ(code, 128 + SIGXFSZ);
+    EXPECT_EQ(Entries().size(), 2u) << "the killed save's temporary file";
+    EXPECT_EQ(Bytes(target), "old");
+    ASSERT_TRUE(WriteFileAtomically(target, SavedReadingContent("Mesha")));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"r.vss"});
+    EXPECT_EQ(Bytes(target), SavedReadingContent("Mesha"));
 }
 
 TEST(TimeZones, TableFacts) {

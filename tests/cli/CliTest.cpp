@@ -7,6 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/SavedReading.hpp"
 #include "cli/CliApp.hpp"
 
@@ -297,6 +303,147 @@ TEST(CliReading, PreciseEphemerisDecidesBothSigns) {
     EXPECT_EQ(classic["ephemeris"], "Classic theory");
     EXPECT_EQ(precise["ephemeris"], "Swiss Ephemeris, Lahiri ayanamsa");
     EXPECT_EQ(precise["moonSign"], "Kataka");
+}
+
+// Options that cannot apply, impossible dates and texts that are not
+// numbers: each is refused with its message and the usage, and nothing runs.
+TEST(CliOptions, RefusedWithAMessageAndExit2) {
+    struct Case { const char* name; std::vector<std::string> args; const char* message; };
+    const std::vector<std::string> birth{"timeline", "--birth-date", "1990-01-01", "--birth-time", "12:00", "--birth-zone",
+                                         "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N"};
+    const auto withBirth = [&](std::vector<std::string> extra) {
+        auto args = birth;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    const Case cases[] = {
+        {"years_nan", withBirth({"--years", "nan"}), "--years"},
+        {"years_NaN", withBirth({"--years", "NaN"}), "--years"},
+        {"years_minus_nan", withBirth({"--years", "-nan"}), "--years"},
+        {"years_inf", withBirth({"--years", "inf"}), "--years"},
+        {"years_minus_infinity", withBirth({"--years", "-infinity"}), "--years"},
+        {"years_overflow", withBirth({"--years", "1e999"}), "--years"},
+        {"at_29_February_2021", {"open", "x.vss", "--at", "2021-02-29T12:00"}, "--at"},
+        {"at_31_April", {"open", "x.vss", "--at", "2020-04-31T12:00"}, "--at"},
+        {"moon_sign_now_on_30_February", {"timeline", "--moon-sign", "Mesha", "--now-date", "2020-02-30", "--now-time", "10:00"},
+         "--now-date"},
+        {"now_date_without_time", withBirth({"--now-date", "2026-12-12"}), "--now-date and --now-time together"},
+        {"now_time_without_date", withBirth({"--now-time", "10:00"}), "--now-date and --now-time together"},
+        {"moon_sign_now_date_alone", {"timeline", "--moon-sign", "Mesha", "--now-date", "2026-12-12"},
+         "--now-date and --now-time together"},
+        {"moon_sign_with_birth_date", {"timeline", "--moon-sign", "Mesha", "--birth-date", "1990-01-01"}, "--birth-date"},
+        {"moon_sign_with_birth_time", {"timeline", "--moon-sign", "Mesha", "--birth-time", "10:00"}, "--birth-time"},
+        {"moon_sign_with_birth_zone", {"timeline", "--moon-sign", "Mesha", "--birth-zone", "0:0"}, "--birth-zone"},
+        {"moon_sign_with_birth_lon", {"timeline", "--moon-sign", "Mesha", "--birth-lon", "0:0W"}, "--birth-lon"},
+        {"moon_sign_with_birth_lat", {"timeline", "--moon-sign", "Mesha", "--birth-lat", "1:0N"}, "--birth-lat"},
+        {"moon_sign_with_birth_dst", {"timeline", "--moon-sign", "Mesha", "--birth-dst"}, "--birth-dst"},
+        {"moon_sign_with_years", {"timeline", "--moon-sign", "Mesha", "--years", "50"}, "--years"},
+        {"moon_sign_with_now_zone", {"timeline", "--moon-sign", "Mesha", "--now-zone", "-5:-30"}, "--now-zone"},
+        {"moon_sign_with_now_lon", {"timeline", "--moon-sign", "Mesha", "--now-lon", "77:13E"}, "--now-lon"},
+        {"moon_sign_with_now_lat", {"timeline", "--moon-sign", "Mesha", "--now-lat", "28:40N"}, "--now-lat"},
+        {"moon_sign_with_now_dst", {"timeline", "--moon-sign", "Mesha", "--now-dst"}, "--now-dst"},
+        {"save_to_a_folder", Reading({"--save", "some/folder/"}), "--save needs a file name"},
+        {"save_to_dot_dot", Reading({"--save", "some/.."}), "--save needs a file name"},
+        {"save_to_nothing", Reading({"--save", ""}), "--save needs a file name"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunCli(c.args);
+        EXPECT_EQ(o.code, 2) << c.name;
+        EXPECT_TRUE(o.err.starts_with("sadesati: ")) << c.name << ": " << o.err;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+        EXPECT_NE(o.err.find("Usage:"), std::string::npos) << c.name;
+        EXPECT_TRUE(o.out.empty()) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists("some")) << "nothing saved";
+}
+
+// Texts that are not UTF-8 are written to JSON with U+FFFD in place of each
+// byte that is not, and to the text report as they were given.
+TEST_F(TempDir, TextThatIsNotUtf8NeverEndsTheProgram) {
+    auto args = Reading({"--json", "--save", (dir / "jose").string()});
+    args[2] = "Jos\xE9";
+    Outcome o = RunCli(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(nlohmann::json::parse(o.out)["name"], "Jos\uFFFD");
+    EXPECT_TRUE(std::filesystem::exists(dir / "jose.vss"));
+
+    args = Reading();
+    args[2] = "Jos\xE9";
+    o = RunCli(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("Sade Sati reading for Jos\xE9\n"), std::string::npos);
+
+    // The folder of the ephemeris files shows in the timeline's description.
+    ::setenv("SADESATI_EPHE_PATH", (dir / "ephe\xFF\xFE").c_str(), 1);
+    o = RunCli({"timeline", "--moon-sign", "Mesha", "--now-date", "2026-12-12", "--now-time", "10:00", "--json"});
+    ::unsetenv("SADESATI_EPHE_PATH");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(nlohmann::json::parse(o.out)["ephemeris"].get<std::string>().find("ephe\uFFFD\uFFFD"), std::string::npos);
+}
+
+// Wherever the present lies, the timeline's sentence tells the status the
+// precise reading gives for the same moment.
+TEST(CliTimeline, ThePresentLiesOnTheSpan) {
+    struct Case { const char* name; const char* birthDate; std::vector<std::string> extra; const char* position; };
+    const Case cases[] = {
+        {"born_1920_over_100_years", "1920-01-27", {}, "You are in the Peak phase of Sade Sati (Saturn in Meena)"},
+        {"born_1990_over_30_years", "1990-01-01", {"--years", "30"},
+         "You are in the Setting phase of Sade Sati (Saturn in Meena)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"timeline", "--birth-date", c.birthDate, "--birth-time", "12:00", "--birth-zone", "0:0",
+                                      "--birth-lon", "0:0W", "--birth-lat", "51:28N", "--now-date", "2026-12-12",
+                                      "--now-time", "00:00", "--json"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const Outcome timeline = RunCli(args);
+        ASSERT_EQ(timeline.code, 0) << c.name << timeline.err;
+        const auto j = nlohmann::json::parse(timeline.out);
+        EXPECT_TRUE(j["position"].get<std::string>().starts_with(c.position)) << c.name << ": " << j["position"];
+        EXPECT_LE(j["start"].get<std::string>(), j["now"].get<std::string>()) << c.name;
+        EXPECT_GE(j["end"].get<std::string>(), j["now"].get<std::string>()) << c.name;
+
+        const Outcome reading = RunCli({"reading", "--name", "A", "--birth-date", c.birthDate, "--birth-time", "12:00",
+                                        "--birth-zone", "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N",
+                                        "--now-date", "2026-12-12", "--now-time", "00:00", "--ephemeris", "precise",
+                                        "--json"});
+        ASSERT_EQ(reading.code, 0) << c.name << reading.err;
+        EXPECT_EQ(nlohmann::json::parse(reading.out)["status"], "You are passing though Sade Sati.") << c.name;
+    }
+}
+
+// A pipe without a writer and a link to an endless device: "Please Check The
+// File." at once. Run in a child process, which a blocked or runaway read
+// cannot outlive.
+TEST_F(TempDir, SpecialFilesSayPleaseCheckTheFileAtOnce) {
+    ASSERT_EQ(::mkfifo((dir / "pipe.vss").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.vss");
+    for (const char* name : {"pipe.vss", "zero.vss"}) {
+        const std::string path = (dir / name).string();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(5);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            const Outcome o = RunCli({"open", path});
+            ::_exit(o.code == 1 && o.err == "Please Check The File.\n" && o.out.empty() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << ": status " << status;
+    }
+}
+
+TEST_F(TempDir, AReadOnlyFileIsNotOverwritten) {
+    const auto file = dir / "kept.vss";
+    std::ofstream(file) << "old";
+    ::chmod(file.c_str(), 0444);
+    const Outcome o = RunCli(Reading({"--json", "--save", file.string()}));
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err, "The Reading Could Not Be Saved.\n");
+    EXPECT_TRUE(o.out.empty()) << "no report for a reading that was not saved";
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
 TEST(CliZones, ListsTheTable) {

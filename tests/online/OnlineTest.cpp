@@ -97,15 +97,24 @@ TEST_F(UpdateQuestionTest, TwiceOnOneDayAsksOnce) {
     EXPECT_EQ(prompt.Messages.size(), 1u);
 }
 
-TEST_F(UpdateQuestionTest, UnreadableValueOrFailedWriteEndsQuietly) {
-    for (const char* bad : {"12/01/2026", "2026-13-01", "2026-02-30", "yesterday"}) {
+// A value that is no date counts as none: today is recorded without a
+// question, and the question comes back after two weeks as usual.
+TEST_F(UpdateQuestionTest, UnreadableValueCountsAsNoDate) {
+    for (const char* bad : {"12/01/2026", "2026-13-01", "2026-02-30", "yesterday", "2026-12-1x"}) {
         store.Values.clear();
+        prompt.Messages.clear();
+        clock.Today = {2026, 12, 12};
         Store(bad);
-        const int writes = store.Writes;
         Ask();
         EXPECT_TRUE(prompt.Messages.empty()) << bad;
-        EXPECT_EQ(store.Writes, writes) << bad;
+        EXPECT_EQ(Stored(), "2026-12-12") << bad;
+        clock.Today = {2026, 12, 27};
+        Ask();
+        EXPECT_EQ(prompt.Messages.size(), 1u) << bad;
     }
+}
+
+TEST_F(UpdateQuestionTest, FailedWriteEndsQuietly) {
     Store("2026-01-01");
     store.FailWrites = true;
     prompt.Answers = {true};

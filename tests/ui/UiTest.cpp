@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,12 +23,19 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/DetailsText.hpp"
 #include "app/SavedReading.hpp"
@@ -563,6 +571,39 @@ TEST_F(Desktop, BadFilesChangeNothing) {
     EXPECT_TRUE(prompt.Messages.empty());
 }
 
+// A pipe without a writer (first: a program that waited on it would stop
+// here), a link to an endless device and a file far larger than a reading:
+// "Please Check The File." at once.
+TEST_F(Desktop, SpecialFilesAreRefusedAtOnce) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.vss")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.vss")));
+    WriteFile(dir, "large.vss", app::SavedReadingContent("Mesha") + std::string(2 << 20, '\n'));
+    ASSERT_TRUE(app->Start());
+    for (const char* name : {"pipe.vss", "zero.vss", "large.vss"}) {
+        files.Paths.push_back(dir.filePath(name).toStdString());
+        Click(Main(), "cmdOpen");
+        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Please Check The File.", MessageIcon::Error}})) << name;
+        EXPECT_EQ(Result(), nullptr) << name;
+        prompt.Messages.clear();
+    }
+}
+
+TEST_F(Desktop, ReadOnlyFileIsNotOverwritten) {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "kept.vss", "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    files.Paths.push_back(path.toStdString());
+    Click(Result(), "cmdSave");
+    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.", MessageIcon::Error}}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old");
+}
+
 TEST_F(Desktop, FailedSaveSaysSoAndLeavesNothingBehind) {
     QTemporaryDir dir;
     ASSERT_TRUE(app->Start());
@@ -1004,6 +1045,70 @@ TEST(QtSettingsStore, KeepsScrambledTextsAcrossInstances) {
     EXPECT_EQ(app::Unscramble(ui::QtSettingsStore("sadesati-test").ReadText("Settings", key)), "2027-01-01");
 }
 
+// A settings file that is a pipe or a device, or a link to one, is never
+// read, written or replaced: the store is skipped quietly, and the update
+// question records nothing and asks nothing. Run in a child process, which a
+// blocked read cannot outlive.
+TEST(QtSettingsStore, OnlyARegularFileIsUsed) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sadesati-test"));
+    const QByteArray ini = QFile::encodeName(dir.filePath("sadesati-test/sadesati-test.ini"));
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe")), device = QFile::encodeName(dir.filePath("null"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const bool haveDevice = ::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // the null device
+    struct Case { const char* name; std::function<void()> make; const QByteArray* special; };
+    const Case cases[] = {
+        {"link_to_a_pipe", [&] { ::symlink(pipe.constData(), ini.constData()); }, &pipe},
+        {"link_to_a_device", [&] { ::symlink(device.constData(), ini.constData()); }, &device},
+        {"a_pipe", [&] { ::mkfifo(ini.constData(), 0600); }, nullptr},
+        {"a_folder", [&] { ::mkdir(ini.constData(), 0700); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        if (c.special == &device && !haveDevice) {
+            std::cerr << "no device node can be made here: " << c.name << " left out\n";
+            continue;
+        }
+        c.make();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(5);
+            ui::QtSettingsStore store("sadesati-test");
+            const bool nothingRead = store.ReadText("Settings", "k").empty();
+            const bool notWritten = !store.WriteText("Settings", "k", "v");
+            fakes::FakeClock clock;
+            fakes::FakePrompt prompt;
+            fakes::FakeLauncher launcher;
+            online::Pages pages(launcher);
+            online::AskForUpdate(store, clock, prompt, pages);
+            ::_exit(nothingRead && notWritten && prompt.Messages.empty() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << ": status " << status;
+        struct stat st {};
+        if (c.special) {
+            EXPECT_TRUE(QFileInfo(QFile::decodeName(ini)).isSymLink()) << c.name;
+            ASSERT_EQ(::lstat(c.special->constData(), &st), 0) << c.name;
+            EXPECT_TRUE(c.special == &pipe ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode)) << c.name << " was replaced";
+        } else {
+            ASSERT_EQ(::lstat(ini.constData(), &st), 0) << c.name;
+            EXPECT_FALSE(S_ISREG(st.st_mode)) << c.name << " was replaced";
+        }
+        QDir(QFile::decodeName(ini)).removeRecursively();
+        QFile::remove(QFile::decodeName(ini));
+    }
+    // A link to a regular file is followed, and the link stays.
+    QFile real(dir.filePath("real.ini"));
+    ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+    real.close();
+    ASSERT_EQ(::symlink(QFile::encodeName(real.fileName()).constData(), ini.constData()), 0);
+    EXPECT_TRUE(ui::QtSettingsStore("sadesati-test").WriteText("Settings", "k", "v"));
+    EXPECT_EQ(ui::QtSettingsStore("sadesati-test").ReadText("Settings", "k"), "v");
+    EXPECT_TRUE(QFileInfo(QFile::decodeName(ini)).isSymLink());
+}
+
 TEST_F(Desktop, PlaceSearchChecksThenSearches) {
     ASSERT_TRUE(app->Start());
     Click(Main(), "cmdBrowser(0)");
@@ -1045,6 +1150,49 @@ TEST(InstanceGuard, SecondProcessSeesTheFirstAndAStaleLockIsTakenOver) {
     EXPECT_EQ(check(), "free");
 }
 
+
+// What a lock file holds does not matter: empty, garbage, binary, another
+// machine's or a process that does not hold it, the lock is taken over; a
+// lock path that is no file never keeps the program from starting. Only a
+// lock held by a running copy counts.
+TEST(InstanceGuard, ALockWithoutALivingHolderIsTakenOver) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("sadesati.lock");
+    const auto probe = [&](const char* mode) {
+        QProcess p;
+        p.start(GUARD_PROBE, {mode, lock});
+        EXPECT_TRUE(p.waitForFinished(10000)) << mode;
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+        }
+        return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+    };
+    const QByteArray thisHost = QSysInfo::machineHostName().toLatin1();
+    struct Case { const char* name; QByteArray content; };
+    const Case cases[] = {
+        {"empty", ""},
+        {"garbage", "not a lock\n"},
+        {"binary", QByteArray("\x00\xff\x01\xfe\x80", 5)},
+        {"another_machine", "1\nguard_probe\nanother-machine.example\n"},
+        {"a_living_process_that_does_not_hold_it", "1\nguard_probe\n" + thisHost + "\n"},
+        {"a_huge_number", "99999999999999999999\n\n\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(lock);
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        EXPECT_EQ(probe("check"), "free") << c.name;
+        ui::QtInstanceGuard guard(lock);
+        EXPECT_FALSE(guard.AnotherInstanceRunning()) << c.name;
+        EXPECT_EQ(probe("check"), "running") << c.name << ": the lock is ours now";
+    }
+    QFile::remove(lock);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    EXPECT_EQ(probe("check"), "free") << "a pipe in the lock's place";
+}
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,0 +1,32 @@
+// The calculation from any entry texts, as the input window holds them: the
+// lists give their own items, the typed fields any text. A calculation runs
+// exactly when the checks pass, and gives a Moon sign and a Saturn sign that
+// are each one of the twelve, by either ephemeris.
+#include <cstdint>
+
+#include "FuzzInput.hpp"
+#include "app/Session.hpp"
+#include "fakes/FakeCalculationView.hpp"
+#include "reading/SignTables.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using fuzz::Require;
+    fuzz::Fields fields(data, size);
+    fakes::FakeCalculationView view;
+    const bool precise = fields.NextIn(0, 1) == 1;
+    view.Name = fields.Next();
+    view.Panels[0] = fuzz::ReadPanel(fields, false);
+    view.Panels[1] = fuzz::ReadPanel(fields, false);
+
+    app::Session session;
+    session.EphemerisChoice = precise ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
+    const bool ran = session.RunCalculation(view);
+    Require(ran == !view.ShownFailure.has_value(), "a calculation runs exactly when the checks pass");
+    Require(view.ResultsShown == (ran ? 1 : 0), "the result shows once for a calculation");
+    if (!ran) return 0;
+    Require(reading::SignIndex(session.MoonSign).has_value(), "the Moon sign is one of the twelve");
+    Require(reading::SignIndex(session.ReadingSaturnSign).has_value(), "the Saturn sign is one of the twelve");
+    Require(session.RashiReading.VedicName == session.MoonSign, "the reading is the Moon sign's");
+    Require(!session.RashiReading.StatusText.empty(), "the reading has a status");
+    return 0;
+}

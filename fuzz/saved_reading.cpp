@@ -1,0 +1,78 @@
+// The saved-reading format and the open path: any bytes as a file's content.
+// The scrambler gives every byte up to 170 back, a reading holds one of the
+// twelve sign names or none, a file gives back exactly what was written, and
+// opening agrees with the parser.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "FuzzInput.hpp"
+#include "app/FileIo.hpp"
+#include "app/SavedReading.hpp"
+#include "app/Session.hpp"
+#include "reading/SignTables.hpp"
+
+namespace {
+
+// A folder of this process's own for the files, removed at exit.
+const std::filesystem::path& WorkFolder() {
+    static const std::filesystem::path folder = [] {
+        const auto path = std::filesystem::temp_directory_path() / ("sadesati-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
+        return path;
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using fuzz::Require;
+    const std::string content(reinterpret_cast<const char*>(data), size);
+
+    std::string kept;
+    for (const char c : content)
+        if (static_cast<unsigned char>(c) <= 170) kept += c;
+    Require(app::Scramble(content).size() == kept.size(), "Scramble drops exactly the bytes above 170");
+    Require(app::Unscramble(app::Scramble(content)) == kept, "Unscramble(Scramble(x)) gives back the bytes up to 170");
+
+    const std::string_view line = app::FirstLine(content);
+    Require(content.starts_with(line) && line.find_first_of("\r\n") == std::string_view::npos,
+            "the first line is a prefix without a line end");
+
+    const std::optional<std::string> sign = app::MoonSignOfSavedReading(content);
+    Require(!sign || reading::SignIndex(*sign).has_value(), "a saved reading holds one of the twelve signs");
+    if (sign)
+        Require(app::MoonSignOfSavedReading(app::SavedReadingContent(*sign)) == sign, "a saved sign reads back");
+
+    // The person's details: whatever reads whole is written back the same.
+    const app::SavedReadingFile file = app::ParseSavedReading(content);
+    Require(file.MoonSign == sign, "the parser and the first-line reader agree");
+    Require(!(file.Details && file.DetailsDamaged), "details are either read whole or damaged");
+    if (file.Details && sign) {
+        const app::SavedReadingFile again = app::ParseSavedReading(app::SavedReadingContent(*sign, *file.Details));
+        Require(again.Details == file.Details, "saved details read back the same");
+    }
+
+    // The open path: the bytes through a real file.
+    // A new file each time: rewriting one in place makes some file systems
+    // flush it to disk at every close.
+    const std::string path = (WorkFolder() / "reading.vss").string();
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << content;
+    const std::optional<std::string> read = app::ReadWholeFile(path);
+    Require(read == content, "a file reads back whole");
+    app::Session session;
+    const bool opened = session.OpenSavedReading(*read, app::UtcMoment{2011, 2, 22, 0, 0});
+    Require(opened == sign.has_value(), "a file opens exactly when it holds a sign");
+    if (opened) {
+        Require(session.MoonSign == *sign, "the opened reading's Moon sign is the file's");
+        Require(reading::SignIndex(session.ReadingSaturnSign).has_value(), "Saturn's sign is one of the twelve");
+    }
+    return 0;
+}
