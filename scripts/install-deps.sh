@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config make
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     libswe-dev swe-standard-data
     fonts-dejavu-core tzdata
     xvfb xauth
+    poppler-utils desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

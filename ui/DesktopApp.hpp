@@ -10,6 +10,7 @@
 #include "app/Platform.hpp"
 #include "app/Session.hpp"
 #include "online/Pages.hpp"
+#include "report/ReportData.hpp"
 
 namespace ui {
 
@@ -45,6 +46,10 @@ public:
     void ShowResultWindow();
     void OpenSavedReading();
     void SaveReading();
+    // The printed report of the latest reading: to a PDF file the user
+    // chooses, or through the system's print dialog.
+    void SaveReportAsPdf();
+    void PrintReport();
     void BackToMain();
     // Stores the group in ZoneGroupIndex and shows the picker modally.
     void ShowTimeZonePicker(int group);
@@ -70,6 +75,7 @@ public:
 
 private:
     frmMain* EnsureMainWindow();
+    report::ReportData CurrentReport();
 
     Services services_;
     app::Session session_;
