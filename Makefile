@@ -2,8 +2,10 @@
 # make test  installs what is missing, builds, and runs every test (also
 #            the Qt-free core under AddressSanitizer and UBSan)
 # make bench runs the benchmarks
+# make package builds the Debian package build-release/package/*.deb and
+#            checks it with lintian
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench package clean
 
 all: build
 
@@ -28,6 +30,15 @@ test-asan: deps
 
 bench: build
 	./build/bin/engine_bench
+	./build/bin/report_bench
+
+package:
+	@bash scripts/install-deps.sh --package
+	cmake --preset release
+	cmake --build --preset release
+	rm -rf build-release/package
+	cd build-release && cpack
+	lintian --fail-on error build-release/package/*.deb
 
 clean:
 	rm -rf build build-asan build-release

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# when any is missing. Uses sudo when not run as root.
+# when any is missing. Uses sudo when not run as root. With --package, also
+# what building and checking the Debian package needs.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
     xvfb xauth
     poppler-utils desktop-file-utils appstream shared-mime-info
 )
+if [ "${1:-}" = "--package" ]; then
+    packages+=(dpkg-dev fakeroot lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -45,6 +45,11 @@ public:
     // A new result window for the latest reading.
     void ShowResultWindow();
     void OpenSavedReading();
+    // Opens a saved reading by its path, as the file dialog would have
+    // chosen it: the program's command line and a second copy hand files in.
+    void OpenReadingFile(const std::string& path);
+    // The window the user works in, raised and active.
+    void BringToFront();
     void SaveReading();
     // The printed report of the latest reading: to a PDF file the user
     // chooses, or through the system's print dialog.

@@ -843,6 +843,98 @@ TEST(InstanceGuard, SecondProcessSeesTheFirstAndAStaleLockIsTakenOver) {
 
 }  // namespace
 
+// Texts in failure messages as texts.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// A copy of the program in a process of its own (tests/ui/HandoverProbe.cpp),
+// read line by line.
+class Copy {
+public:
+    Copy(const QString& lock, const QStringList& file) {
+        process_.start(HANDOVER_PROBE, QStringList{lock} + file);
+        EXPECT_TRUE(process_.waitForStarted(10000));
+    }
+    ~Copy() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(10000);
+        }
+    }
+    // The lines printed until `last` is among them (or ten seconds passed).
+    QStringList ReadUntil(const QString& last) {
+        QStringList lines;
+        while (!lines.contains(last)) {
+            if (!process_.canReadLine() && !process_.waitForReadyRead(10000)) break;
+            while (process_.canReadLine()) lines << QString::fromUtf8(process_.readLine()).trimmed();
+        }
+        return lines;
+    }
+    bool Ended() { return process_.waitForFinished(10000) && process_.exitCode() == 0; }
+
+private:
+    QProcess process_;
+};
+
+TEST(FileArgument, OpensThatReadingAtStart) {
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    Copy copy(dir.filePath("lock"), {file});
+    EXPECT_EQ(copy.ReadUntil("front frmResult"), (QStringList{"ready", "opened Simha", "front frmResult"}));
+}
+
+TEST(FileArgument, ADamagedFileSaysSo) {
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "damaged.vss", "no sign here\r\n");
+    Copy copy(dir.filePath("lock"), {file});
+    EXPECT_EQ(copy.ReadUntil("ready"), (QStringList{"message Please Check The File.", "ready"}));
+}
+
+TEST(Handover, ASecondCopyHandsItsFileToTheRunningOne) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("lock");
+    const QString simha = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    const QString meena = WriteFile(dir, "meena.vss", app::SavedReadingContent("Meena"));
+    Copy first(lock, {});
+    ASSERT_EQ(first.ReadUntil("ready"), QStringList{"ready"});
+
+    // A file: the running copy opens it and comes to the front; the second
+    // copy ends without a word.
+    Copy second(lock, {simha});
+    EXPECT_EQ(second.ReadUntil("ended"), QStringList{"ended"});
+    EXPECT_TRUE(second.Ended());
+    EXPECT_EQ(first.ReadUntil("front frmResult"), (QStringList{"opened Simha", "front frmResult"}));
+
+    // Another file replaces the reading shown, by a relative path too.
+    Copy third(lock, {QDir::current().relativeFilePath(meena)});
+    EXPECT_EQ(third.ReadUntil("ended"), QStringList{"ended"});
+    EXPECT_EQ(first.ReadUntil("front frmResult"), (QStringList{"opened Meena", "front frmResult"}));
+
+    // No file: refused as always.
+    Copy fourth(lock, {});
+    EXPECT_EQ(fourth.ReadUntil("ended"), (QStringList{"message Application is already running", "ended"}));
+    EXPECT_TRUE(fourth.Ended());
+}
+
+TEST(Handover, ASocketLeftByACrashedCopyDoesNotStopTheNextOne) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("lock");
+    const QString simha = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    {
+        Copy crashed(lock, {});
+        ASSERT_EQ(crashed.ReadUntil("ready"), QStringList{"ready"});
+    }  // killed: the lock and the socket file stay behind
+    ASSERT_TRUE(QFile::exists(lock + ".socket"));
+    Copy first(lock, {});
+    ASSERT_EQ(first.ReadUntil("ready"), QStringList{"ready"});
+    Copy second(lock, {simha});
+    EXPECT_EQ(second.ReadUntil("ended"), QStringList{"ended"});
+    EXPECT_EQ(first.ReadUntil("front frmResult"), (QStringList{"opened Simha", "front frmResult"}));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The windows are drawn offscreen unless a platform is asked for.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
