@@ -158,9 +158,14 @@ public:
         double headHeight = 0, valueHeight = 0;
         for (const auto& l : head) headHeight += l.Height;
         for (const auto& l : values) valueHeight += l.Height;
+        const double shift = values.front().Ascent - head.front().Ascent;
+        headHeight += std::max(0.0, shift);
+        valueHeight += std::max(0.0, -shift);
         Add("row", heading + QStringLiteral(": ") + value, {std::max(headHeight, valueHeight), Pt(3), false},
             [=](QPainter& p, double y) {
-                double hy = y, vy = y;
+                // The first lines of heading and value share their baseline.
+                const double shift = values.front().Ascent - head.front().Ascent;
+                double hy = y + std::max(0.0, shift), vy = y + std::max(0.0, -shift);
                 p.setFont(headFont);
                 p.setPen(HeadingInk);
                 for (const auto& l : head) {

@@ -1,6 +1,7 @@
 // The desktop program.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     // as the user moves between them.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::ApplyLook(application);
+    // The installed desktop entry and icon carry this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velquorboard.sadesati"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.velquorboard.sadesati")));
     QCommandLineParser arguments;
     arguments.setApplicationDescription(QStringLiteral("Shani Sade Sati calculator"));
     arguments.addHelpOption();
