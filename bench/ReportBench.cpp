@@ -7,6 +7,7 @@
 
 #include "app/Session.hpp"
 #include "fakes/FakeCalculationView.hpp"
+#include "fakes/Panels.hpp"
 #include "report/Report.hpp"
 #include "report/ReportContent.hpp"
 
@@ -14,23 +15,7 @@ namespace {
 
 // Born 15 August 1985 in Delhi; today 12 December 2026.
 report::Entered Delhi() {
-    report::Entered e;
-    e.Name = "Asha Rao";
-    for (int panel = 0; panel < 2; ++panel) {
-        app::PanelEntries& p = e.Panels[panel];
-        p.MonthIndex = panel == 0 ? 7 : 11;
-        p.DayText = panel == 0 ? "15" : "12";
-        p.YearText = panel == 0 ? "1985" : "2026";
-        p.HourText = "6";
-        p.MinuteText = "30";
-        p.ZoneHourText = "-5";
-        p.ZoneMinuteText = "-30";
-        p.LonDegText = "77";
-        p.LonMinText = "13";
-        p.LatDegText = "28";
-        p.LatMinText = "40";
-    }
-    return e;
+    return fakes::EnteredAt<report::Entered>("Asha Rao", {8, 15, 1985, 6, 30}, {12, 12, 2026, 6, 30}, fakes::Delhi);
 }
 
 app::Session Calculated(const report::Entered& e) {

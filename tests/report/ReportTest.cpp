@@ -14,6 +14,7 @@
 
 #include "app/Session.hpp"
 #include "fakes/FakeCalculationView.hpp"
+#include "fakes/Panels.hpp"
 #include "reading/ResultLayout.hpp"
 #include "report/Pagination.hpp"
 #include "report/Report.hpp"
@@ -32,20 +33,7 @@ QString Poppler(const QString& tool, const QStringList& args) {
 
 // Born 12 April 1992 at midnight in Greenwich; today 22 February 2011.
 report::Entered Greenwich() {
-    report::Entered e;
-    e.Name = "  Asha Rao ";
-    for (int panel = 0; panel < 2; ++panel) {
-        app::PanelEntries& p = e.Panels[panel];
-        p.MonthIndex = panel == 0 ? 3 : 1;
-        p.DayText = panel == 0 ? "12" : "22";
-        p.YearText = panel == 0 ? "1992" : "2011";
-        p.HourText = p.MinuteText = p.ZoneHourText = p.ZoneMinuteText = "0";
-        p.LonDegText = p.LonMinText = "0";
-        p.East = false;
-        p.LatDegText = "51";
-        p.LatMinText = "28";
-    }
-    return e;
+    return fakes::EnteredAt<report::Entered>("  Asha Rao ", {4, 12, 1992, 0, 0}, {2, 22, 2011, 0, 0}, fakes::Greenwich);
 }
 
 class ReportText : public ::testing::Test {
