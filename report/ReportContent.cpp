@@ -55,6 +55,26 @@ TimelineSection TimelineOf(app::Session& session, double years) {
     return t;
 }
 
+// Where the current day falls, by the timeline's ephemeris.
+void VerdictFacts(Verdict& v, const TimelineSection& t, long zone) {
+    const reading::TimelinePosition at = reading::Locate(t.Timeline, t.Now);
+    const auto day = [zone](double jd) { return reading::LocalDayText(jd, zone); };
+    if (at.Period) {
+        v.PeriodStart = day(at.Period->Start);
+        v.PeriodEnd = day(at.Period->End);
+    }
+    if (at.CurrentPhase) {
+        v.Phase = std::string(reading::PhaseName(at.CurrentPhase->Phase)) + " (Saturn in " +
+                  app::SignName(at.CurrentPhase->Sign) + ")";
+        v.PhaseDates = day(at.CurrentPhase->Start) + " to " + day(at.CurrentPhase->End);
+    }
+    if (at.NextPeriod) v.NextStart = day(at.NextPeriod->Start);
+    for (const auto& d : t.Timeline.Dhaiya)
+        if (t.Now >= d.Start && t.Now < d.End)
+            v.DhaiyaNote = std::string(reading::DhaiyaName(d.Kind)) + " (Saturn in " + app::SignName(d.Sign) + ") from " +
+                           day(d.Start) + " to " + day(d.End);
+}
+
 }  // namespace
 
 ReportData ReportFromSession(app::Session& session, const Entered* entered, const std::string& madeOn,
@@ -85,6 +105,7 @@ ReportData ReportFromSession(app::Session& session, const Entered* entered, cons
         data.SignPages[page].Values.push_back({std::string(label.Heading), r.*(label.Field)});
     }
     data.Timeline = TimelineOf(session, timelineYears);
+    VerdictFacts(data.Verdict, *data.Timeline, session.CurrentZoneMinutes);
     data.Ephemeris = session.EphemerisUsed;
     if (const auto boundary = session.NatalMoonBoundary()) data.BoundaryNote = boundary->Sentence;
     data.DisagreementNote = session.ClassicDisagreement();

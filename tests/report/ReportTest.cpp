@@ -78,6 +78,12 @@ TEST_F(ReportText, HoldsTheDetailsAndTheVerdict) {
              "4. Donate black gram, black cloth, iron and oil to a Brahman.",
              "Made on 2026-12-12 by DE Zazo Raza v1.20"})
         EXPECT_TRUE(Has(expected)) << "missing: " << expected << "\nin: " << text_.toStdString();
+    // Where the current day falls: between two periods, Saturn in the
+    // third sign, no Dhaiya.
+    ASSERT_TRUE(data_->Verdict.NextStart);
+    EXPECT_FALSE(data_->Verdict.Phase);
+    EXPECT_FALSE(data_->Verdict.DhaiyaNote);
+    EXPECT_TRUE(Has("Next Sade Sati " + *data_->Verdict.NextStart));
     EXPECT_TRUE(Has(data_->Interpretation)) << data_->Interpretation << "\nin: " << text_.toStdString();
 }
 
