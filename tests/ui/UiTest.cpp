@@ -39,6 +39,7 @@
 #include "ui/frmResult.hpp"
 #include "ui/frmNagScreen2.hpp"
 #include "ui/QtPlatform.hpp"
+#include "ui/ReadingHandover.hpp"
 #include "online/UpdateQuestion.hpp"
 
 namespace {
@@ -915,6 +916,37 @@ TEST(Handover, ASecondCopyHandsItsFileToTheRunningOne) {
     Copy fourth(lock, {});
     EXPECT_EQ(fourth.ReadUntil("ended"), (QStringList{"message Application is already running", "ended"}));
     EXPECT_TRUE(fourth.Ended());
+}
+
+// A file handed over while a dialog of the running copy waits for the user
+// opens once the dialog is answered, never under it.
+TEST_F(Desktop, AFileHandedOverDuringADialogOpensAfterIt) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("lock");
+    const QString simha = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    ui::QtInstanceGuard realGuard(lock);
+    ASSERT_FALSE(realGuard.AnotherInstanceRunning()) << "this copy holds the lock";
+    ui::ReadingHandover handover(lock);
+    ASSERT_TRUE(ui::StartDesktop(*app, realGuard, handover, QString()));
+    bool received = false;
+    QObject::connect(&handover, &ui::ReadingHandover::FileReceived, [&received] { received = true; });
+    WithModal(
+        [&](QWidget* picker) {
+            QProcess second;
+            second.start(HANDOVER_PROBE, {lock, simha});
+            for (int i = 0; i < 100 && !received; ++i) QTest::qWait(100);
+            EXPECT_TRUE(received);
+            if (second.state() != QProcess::NotRunning) second.waitForFinished(10000);
+            EXPECT_EQ(second.readAllStandardOutput(), "ended\n");
+            QTest::qWait(600);
+            EXPECT_EQ(Result(), nullptr) << "opened under the dialog";
+            QTest::mouseClick(picker->findChild<QPushButton*>("cmdQuit"), Qt::LeftButton);
+        },
+        [this] { app->ShowTimeZonePicker(0); });
+    for (int i = 0; i < 20 && !Result(); ++i) QTest::qWait(100);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Text(Result(), "lblVedicName"), "Simha");
+    EXPECT_EQ(Main(), nullptr);
 }
 
 TEST(Handover, ASocketLeftByACrashedCopyDoesNotStopTheNextOne) {
