@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/FileIo.hpp"
 #include "report/SignPictures.hpp"
@@ -56,6 +57,7 @@ QFont Face(double points, bool bold = false) {
 struct Block {
     LaidOutBlock Info;
     std::function<void(QPainter&, double y)> Draw;
+    std::function<void(QPainter&, double y)> Repeat;  // drawn above it at the top of a page
 };
 
 // One line of wrapped text: its characters and where its baseline lies.
@@ -88,7 +90,7 @@ public:
     }
 
     void Add(const std::string& kind, const QString& text, BlockSize size, std::function<void(QPainter&, double)> draw) {
-        blocks_.push_back({{size, kind, text.toStdString()}, std::move(draw)});
+        blocks_.push_back({{size, kind, text.toStdString()}, std::move(draw), {}});
     }
 
     // A paragraph, one block a line; its first line keeps with the second and
@@ -218,7 +220,8 @@ public:
         });
     }
 
-    // One row of the timeline's table: single-line cells.
+    // One row of the timeline's table: single-line cells. The column headings
+    // come again above a row that starts a page.
     void TableRow(const std::array<QString, 5>& cells, bool header, bool stripe, bool keepWithNext) {
         const QFont font = Face(9, header);
         const QFontMetricsF m(font, &device_);
@@ -232,6 +235,12 @@ public:
                 for (std::size_t c = 0; c < cells.size(); ++c)
                     p.drawText(QPointF(Columns[c] * w + pad, y + pad + m.ascent()), cells[c]);
             });
+        if (header) {
+            tableHeader_ = blocks_.back();
+        } else if (tableHeader_) {
+            blocks_.back().Info.Size.RepeatHeight = tableHeader_->Info.Size.Height;
+            blocks_.back().Repeat = tableHeader_->Draw;
+        }
     }
 
     // The last block goes to a page with the next one.
@@ -246,6 +255,7 @@ private:
     double dpi_;
     double width_;
     std::vector<Block> blocks_;
+    std::optional<Block> tableHeader_;
 };
 
 void Details(Composer& c, const DetailsSection& s) {
@@ -380,6 +390,10 @@ int Render(const ReportData& data, QPagedPaintDevice& device) {
     for (int page = 0; page < composed.PageCount; ++page) {
         if (page > 0 && !device.newPage()) return 0;
         double y = 0;
+        if (next > 0 && next < composed.Blocks.size() && composed.Blocks[next].Repeat) {
+            composed.Blocks[next].Repeat(p, y);
+            y += composed.Blocks[next].Info.Size.RepeatHeight;
+        }
         for (; next < composed.Blocks.size() && composed.Pages[next] == page; ++next) {
             const Block& b = composed.Blocks[next];
             if (y > 0) y += b.Info.Size.SpaceBefore;

@@ -145,16 +145,25 @@ TEST_F(ReportText, NoHeadingEndsAPageAndNoBlockSpillsOver) {
         const report::ReportLayout layout = report::LayOut(*data_, writer);
         ASSERT_EQ(layout.Pages.size(), layout.Blocks.size());
         std::vector<double> used(static_cast<std::size_t>(layout.PageCount), 0);
+        int repeated = 0;
         for (std::size_t i = 0; i < layout.Blocks.size(); ++i) {
             const auto page = static_cast<std::size_t>(layout.Pages[i]);
             const report::BlockSize& b = layout.Blocks[i].Size;
-            used[page] += (used[page] > 0 ? b.SpaceBefore : 0) + b.Height;
+            const bool firstOnPage = i > 0 && layout.Pages[i - 1] != layout.Pages[i];
+            if (firstOnPage && layout.Blocks[i].Kind == "table-row") {
+                EXPECT_GT(b.RepeatHeight, 0) << "a table goes on without its column headings";
+                ++repeated;
+            }
+            used[page] += (firstOnPage ? b.RepeatHeight : 0) + (used[page] > 0 ? b.SpaceBefore : 0) + b.Height;
             EXPECT_LE(used[page], layout.BodyHeight) << "block " << i << " (" << layout.Blocks[i].Text << ") spills over";
             const bool lastOnPage = i + 1 < layout.Blocks.size() && layout.Pages[i + 1] != layout.Pages[i];
             if (lastOnPage) {
                 EXPECT_FALSE(Heads(layout.Blocks[i].Kind)) << "page " << page + 1 << " ends with " << layout.Blocks[i].Kind
                                                            << " '" << layout.Blocks[i].Text << "'";
             }
+        }
+        if (size == QPageSize::A5) {
+            EXPECT_GT(repeated, 0) << "the table fits on one page: nothing shows the repeat";
         }
     }
 }
@@ -189,6 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {{10, 0, false}, {60, 0, true}, {60, 0, false}}, 100, {0, 0, 1}},
         PaginationCase{"ABlockTallerThanAPageGetsAPageOfItsOwn", {{10, 0, false}, {150, 0, false}, {10, 0, false}}, 100,
                        {0, 1, 2}},
+        PaginationCase{"ARepeatedHeadingTakesRoomAtThePageTop",
+                       {{60, 0, false}, {30, 0, false}, {30, 0, false, 20}, {30, 0, false, 20}, {30, 0, false, 20}}, 100,
+                       {0, 0, 1, 1, 2}},
         PaginationCase{"NoBlocksNoPages", {}, 100, {}}),
     [](const ::testing::TestParamInfo<PaginationCase>& info) { return std::string(info.param.Name); });
 
