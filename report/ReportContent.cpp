@@ -8,16 +8,21 @@
 namespace report {
 namespace {
 
-DetailsSection Details(const std::string& title, const app::PanelEntries& entries, bool birth, const std::string& name) {
-    const app::PanelDetails d = app::DetailsOf(entries);
+// A current-day zone or place left empty stands for the birth's.
+std::string OrAtBirth(bool birth, const std::string& degrees, const std::string& minutes, const std::string& text) {
+    return !birth && engine::Trim(degrees).empty() && engine::Trim(minutes).empty() ? "as at birth" : text;
+}
+
+DetailsSection Details(const std::string& title, const app::PanelEntries& e, bool birth, const std::string& name) {
+    const app::PanelDetails d = app::DetailsOf(e);
     DetailsSection s;
     s.Title = title;
     if (birth) s.Lines.push_back({"Name", name});
     s.Lines.push_back({birth ? "Date of Birth" : "Date", d.Date});
     s.Lines.push_back({birth ? "Time of Birth" : "Time", d.Time});
-    s.Lines.push_back({"Time Zone", d.Zone});
-    s.Lines.push_back({"Longitude", d.Longitude});
-    s.Lines.push_back({"Latitude", d.Latitude});
+    s.Lines.push_back({"Time Zone", OrAtBirth(birth, e.ZoneHourText, e.ZoneMinuteText, d.Zone)});
+    s.Lines.push_back({"Longitude", OrAtBirth(birth, e.LonDegText, e.LonMinText, d.Longitude)});
+    s.Lines.push_back({"Latitude", OrAtBirth(birth, e.LatDegText, e.LatMinText, d.Latitude)});
     return s;
 }
 

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"Reading",
                 With(With({"reading"}, Birth), {"--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", "{pdf}"}),
                 {"Sade Sati reading for Asha Rao", "Date of Birth April 12, 1992", "Kataka",
+                 "Time Zone as at birth Longitude as at birth Latitude as at birth",
                  "Your Saturn is in Virgo Sign.", "Period Phase Sign From To", "Page 1 of"}},
         PdfCase{"ReadingAsJson",
                 With(With({"reading"}, Birth),
