@@ -179,6 +179,10 @@ Json ReadingJson(const reading::RashiReading& r) {
     return j;
 }
 
+void AddPdfOption(CLI::App* cmd, std::string& path) {
+    cmd->add_option("--pdf", path, "also write the printed report to this PDF file (A4 or Letter by the locale)");
+}
+
 using app::UtcMoment;
 
 UtcMoment SystemClockNow() {
@@ -221,10 +225,6 @@ void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, 
 
 engine::Ephemeris ToEphemeris(const std::string& name) {
     return name == "precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
-}
-
-void AddPdfOption(CLI::App* cmd, std::string& path) {
-    cmd->add_option("--pdf", path, "also write the printed report to this PDF file (A4 or Letter by the locale)");
 }
 
 struct TimelineOptions {
