@@ -4,11 +4,13 @@
 # make bench runs the benchmarks
 # make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and
 #            runs each for FUZZ_SECONDS; a crash is kept in its corpus folder
+# make package builds the Debian package build-release/package/*.deb and
+#            checks it with lintian
 
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := saved_reading cli entries calculation referral
 
-.PHONY: all deps build run test test-asan bench fuzz clean
+.PHONY: all deps build run test test-asan bench fuzz package clean
 
 all: build
 
@@ -33,6 +35,15 @@ test-asan: deps
 
 bench: build
 	./build/bin/engine_bench
+	./build/bin/report_bench
+
+package:
+	@bash scripts/install-deps.sh --package
+	cmake --preset release
+	cmake --build --preset release
+	rm -rf build-release/package
+	cd build-release && cpack
+	lintian --fail-on error build-release/package/*.deb
 
 # New inputs that reach new code go to build-fuzz/found; what crashes, times
 # out or runs out of memory is written into fuzz/corpus/<target>/, where the

@@ -15,6 +15,7 @@
 #include "app/Session.hpp"
 #include "app/TimeZones.hpp"
 #include "app/Validation.hpp"
+#include "cli/PdfReport.hpp"
 #include "engine/Calendar.hpp"
 #include "engine/VedicEngine.hpp"
 #include "reading/ResultLayout.hpp"
@@ -241,6 +242,10 @@ Json DetailsJson(const app::Session& session) {
             {"now", PanelJson(session.UsedEntries[app::CurrentDayPanel])}};
 }
 
+void AddPdfOption(CLI::App* cmd, std::string& path) {
+    cmd->add_option("--pdf", path, "also write the printed report to this PDF file (A4 or Letter by the locale)");
+}
+
 using app::UtcMoment;
 
 UtcMoment SystemClockNow() {
@@ -341,6 +346,7 @@ struct TimelineOptions {
     std::string moonSign, ephemeris, ayanamsa;
     double years;
     bool json;
+    std::string pdf;
 };
 
 Json SpanJson(double start, double end) { return {{"start", reading::UtcText(start)}, {"end", reading::UtcText(end)}}; }
@@ -350,6 +356,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     session.EphemerisChoice = ToEphemeris(o.ephemeris);
     session.Ayanamsa = ToAyanamsa(o.ayanamsa);
     const bool fromBirth = o.moonSign.empty();
+    std::optional<ReportDetails> details;  // what the printed report shows as entered
     if (fromBirth) {
         if (o.birth.date.empty() || o.birth.time.empty())
             throw BadOption("give --birth-date and --birth-time (with the birth place and zone), or --moon-sign");
@@ -365,7 +372,8 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
             if (now.zone.empty()) now.zone = "0:0";
         }
         const app::PanelEntries birthEntries = Entries(o.birth, "birth", nullptr);
-        OptionsView view(o.name.empty() ? std::string("-") : o.name, birthEntries, Entries(now, "now", &birthEntries));
+        details = ReportDetails{o.name, birthEntries, Entries(now, "now", &birthEntries)};
+        OptionsView view(o.name.empty() ? std::string("-") : o.name, birthEntries, details->Now);
         if (!session.RunCalculation(view)) {
             err << view.Failure()->Message << '\n';
             return 2;
@@ -385,6 +393,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     const std::optional<std::string> disagreement = session.ClassicDisagreement();
     const auto boundary = session.NatalMoonBoundary();
     const auto sign = [](int s) { return app::SignName(s); };
+    if (!o.pdf.empty() && WritePdfReport(session, details ? &*details : nullptr, o.pdf, o.years, err) != 0) return 1;
 
     if (o.json) {
         Json j;
@@ -472,6 +481,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     AddAyanamsaOption(readingCmd, readingAyanamsa);
     readingCmd->add_flag("--json", readingJson, "write the reading as one JSON object");
     readingCmd->add_option("--save", savePath, "also save the reading to this .vss file");
+    std::string readingPdf;
+    AddPdfOption(readingCmd, readingPdf);
 
     // open
     auto* openCmd = program.add_subcommand("open", "show the reading of a saved .vss file, told against Saturn's sign now");
@@ -480,6 +491,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     openCmd->add_option("file", openPath, "the saved reading")->required();
     openCmd->add_flag("--json", openJson, "write the reading as one JSON object");
     openCmd->add_option("--at", at, "the moment, in universal time, to take Saturn's sign for (YYYY-MM-DDTHH:MM; default now)");
+    std::string openPdf;
+    AddPdfOption(openCmd, openPdf);
 
     // timeline
     auto* timelineCmd = program.add_subcommand(
@@ -498,6 +511,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     std::string timelineAyanamsa = "lahiri";
     AddAyanamsaOption(timelineCmd, timelineAyanamsa);
     timelineCmd->add_flag("--json", timelineJson, "write the timeline as one JSON object");
+    std::string timelinePdf;
+    AddPdfOption(timelineCmd, timelinePdf);
 
     // zones
     auto* zonesCmd = program.add_subcommand("zones", "list the named time zones and the zone fields each one fills");
@@ -575,6 +590,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 err << app::NotSavedMessage << '\n';
                 return 1;
             }
+            const ReportDetails details{name, birthEntries, nowEntries};
+            if (!readingPdf.empty() && WritePdfReport(session, &details, readingPdf, 100, err) != 0) return 1;
             out << report.str();
             return 0;
         }
@@ -586,6 +603,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 err << app::CheckTheFileMessage << '\n';
                 return 1;
             }
+            if (!openPdf.empty() && WritePdfReport(session, nullptr, openPdf, 100, err) != 0) return 1;
             if (openJson) {
                 Json j;
                 j["moonSign"] = session.MoonSign;
@@ -616,7 +634,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (parsed == timelineCmd) {
             CheckTimelineOptions(*timelineCmd);
             return RunTimeline(TimelineOptions{timelineName, tBirth, tNow, moonSignName, timelineEphemeris, timelineAyanamsa, years,
-                                               timelineJson},
+                                               timelineJson, timelinePdf},
                                out, err);
         }
         if (parsed == zonesCmd) {

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# when any is missing. Uses sudo when not run as root.
+# when any is missing. Uses sudo when not run as root. With --package, also
+# what building and checking the Debian package needs.
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config make
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     libswe-dev swe-standard-data
     fonts-dejavu-core tzdata
     xvfb xauth
     clang-14 libclang-rt-14-dev libfuzzer-14-dev
+    poppler-utils desktop-file-utils appstream shared-mime-info
 )
+if [ "${1:-}" = "--package" ]; then
+    packages+=(dpkg-dev fakeroot lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -103,10 +103,14 @@ void DesktopApp::ShowResultWindow() {
 void DesktopApp::OpenSavedReading() {
     const std::optional<std::string> path = services_.Files.ChooseOpenFile(OpenDialog);
     if (!path || path->empty()) return;
+    OpenReadingFile(*path);
+}
+
+void DesktopApp::OpenReadingFile(const std::string& path) {
     // A name that does not end in "vss", a file that cannot be read, and a
     // first line that is no sign name all leave everything as it was.
     const std::optional<std::string> content =
-        app::HasSavedReadingExtension(*path) ? app::ReadWholeFile(*path) : std::nullopt;
+        app::HasSavedReadingExtension(path) ? app::ReadWholeFile(path) : std::nullopt;
     // Told against Saturn's sign now, so that the status tells the truth today.
     if (!content || !session_.OpenSavedReading(*content, services_.Clock.NowUtc())) {
         Prompt().ShowMessage(app::CheckTheFileMessage, app::MessageIcon::Error);
@@ -123,6 +127,15 @@ void DesktopApp::OpenSavedReading() {
     if (main_) main_->CloseWithoutClosingWindow();
     if (startup_) startup_->hide();
     if (closing_) closing_->hide();
+}
+
+void DesktopApp::BringToFront() {
+    QWidget* window = result_ ? static_cast<QWidget*>(result_.data()) : static_cast<QWidget*>(main_.data());
+    if (!window) return;
+    window->show();
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
 }
 
 void DesktopApp::SaveReading() {

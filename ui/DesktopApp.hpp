@@ -10,6 +10,7 @@
 #include "app/Platform.hpp"
 #include "app/Session.hpp"
 #include "online/Pages.hpp"
+#include "report/ReportData.hpp"
 
 namespace ui {
 
@@ -44,7 +45,16 @@ public:
     // A new result window for the latest reading.
     void ShowResultWindow();
     void OpenSavedReading();
+    // Opens a saved reading by its path, as the file dialog would have
+    // chosen it: the program's command line and a second copy hand files in.
+    void OpenReadingFile(const std::string& path);
+    // The window the user works in, raised and active.
+    void BringToFront();
     void SaveReading();
+    // The printed report of the latest reading: to a PDF file the user
+    // chooses, or through the system's print dialog.
+    void SaveReportAsPdf();
+    void PrintReport();
     void BackToMain();
     // Stores the group in ZoneGroupIndex and shows the picker modally.
     void ShowTimeZonePicker(int group);
@@ -75,6 +85,7 @@ public:
 
 private:
     frmMain* EnsureMainWindow();
+    report::ReportData CurrentReport();
 
     Services services_;
     app::Session session_;

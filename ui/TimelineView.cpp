@@ -8,49 +8,17 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "app/Session.hpp"
+#include "report/TimelineBand.hpp"
 #include "ui/Text.hpp"
 
 namespace ui {
 namespace {
 
-QColor PhaseColour(reading::Phase phase) {
-    switch (phase) {
-        case reading::Phase::Rising: return QColor("#e9a23b");
-        case reading::Phase::Peak: return QColor("#b3261e");
-        case reading::Phase::Setting: return QColor("#7b3f99");
-    }
-    return Qt::gray;
-}
-
-QColor DhaiyaColour(reading::DhaiyaKind kind) {
-    return kind == reading::DhaiyaKind::Kantaka ? QColor("#2e8b8b") : QColor("#4f6f9c");
-}
-
-// The civil year of a Julian day (UT), fraction included.
-double YearOf(double jd) { return 2000.0 + (jd - 2451544.5) / 365.2425; }
-
-constexpr int Margin = 16, BandTop = 26, BandHeight = 34, DhaiyaTop = BandTop + BandHeight + 6, DhaiyaHeight = 14;
-// The narrowest a stay is drawn, so that a retrograde return of a few weeks
-// is seen.
-constexpr double LeastStayPixels = 4;
-
-// The years the picture covers: the span asked for and every period and
-// Dhaiya that overlaps it, whole, as the table lists them.
-std::pair<double, double> ShownSpan(const reading::Timeline& t) {
-    double start = t.Start, end = t.End;
-    for (const auto& p : t.Periods) {
-        start = std::min(start, p.Start);
-        end = std::max(end, p.End);
-    }
-    for (const auto& d : t.Dhaiya) {
-        start = std::min(start, d.Start);
-        end = std::max(end, d.End);
-    }
-    return {start, end};
-}
+// Above the band: room for the birth and "Today" marks; below it the year
+// marks, the ages and the legend.
+constexpr int BandHeight = static_cast<int>(report::TimelineBandHeight);
 
 }  // namespace
 
@@ -61,19 +29,15 @@ TimelineBand::TimelineBand(const TimelineFacts& facts, QWidget* parent) : QWidge
     setMouseTracking(true);
 }
 
-QSize TimelineBand::sizeHint() const { return {900, 176}; }
-QSize TimelineBand::minimumSizeHint() const { return {400, 176}; }
+QSize TimelineBand::sizeHint() const { return {900, BandHeight}; }
+QSize TimelineBand::minimumSizeHint() const { return {400, BandHeight}; }
 
-double TimelineBand::X(double jd) const {
-    const auto [start, end] = ShownSpan(facts_.Timeline);
-    const double left = Margin, width = this->width() - 2.0 * Margin;
-    return left + width * std::clamp((jd - start) / (end - start), 0.0, 1.0);
-}
+double TimelineBand::X(double jd) const { return report::BandX(facts_.Timeline, width(), jd); }
 
 std::optional<QString> TimelineBand::StayAt(QPoint at) const {
     const long zone = facts_.ZoneMinutes;
     const auto hit = [&](double start, double end, double top, double height) {
-        const double from = X(start), to = std::max(X(end), from + LeastStayPixels);
+        const double from = X(start), to = std::max(X(end), from + report::LeastStayWidth);
         return at.x() >= from && at.x() <= to && at.y() >= top && at.y() <= top + height;
     };
     const auto dates = [zone](double start, double end) {
@@ -81,11 +45,11 @@ std::optional<QString> TimelineBand::StayAt(QPoint at) const {
     };
     for (const auto& period : facts_.Timeline.Periods)
         for (const auto& phase : period.Phases)
-            if (hit(phase.Start, phase.End, BandTop, BandHeight))
+            if (hit(phase.Start, phase.End, report::BandTop, report::BandRowHeight))
                 return QStringLiteral("%1 phase, Saturn in %2: %3")
                     .arg(Q(reading::PhaseName(phase.Phase)), Q(app::SignName(phase.Sign)), dates(phase.Start, phase.End));
     for (const auto& d : facts_.Timeline.Dhaiya)
-        if (hit(d.Start, d.End, DhaiyaTop, DhaiyaHeight))
+        if (hit(d.Start, d.End, report::DhaiyaTop, report::DhaiyaHeight))
             return QStringLiteral("%1 Dhaiya, Saturn in %2: %3")
                 .arg(Q(reading::DhaiyaName(d.Kind)), Q(app::SignName(d.Sign)), dates(d.Start, d.End));
     return std::nullopt;
@@ -102,97 +66,10 @@ bool TimelineBand::event(QEvent* event) {
 }
 
 void TimelineBand::paintEvent(QPaintEvent*) {
-    const reading::Timeline& t = facts_.Timeline;
-    const auto [spanStart, spanEnd] = ShownSpan(t);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double left = Margin, width = this->width() - 2.0 * Margin;
-    const auto x = [this](double jd) { return X(jd); };
-    const auto stay = [&](double start, double end) { return std::max(LeastStayPixels, x(end) - x(start)); };
-
-    // The span itself.
-    p.setPen(QColor("#c9b38a"));
-    p.setBrush(QColor("#fbf4e4"));
-    p.drawRoundedRect(QRectF(left, BandTop, width, BandHeight), 4, 4);
-    p.setPen(Qt::NoPen);
-    for (const auto& period : t.Periods)
-        for (const auto& phase : period.Phases) {
-            p.setBrush(PhaseColour(phase.Phase));
-            p.drawRect(QRectF(x(phase.Start), BandTop + 1, stay(phase.Start, phase.End), BandHeight - 2));
-        }
-    for (const auto& d : t.Dhaiya) {
-        p.setBrush(DhaiyaColour(d.Kind));
-        p.drawRect(QRectF(x(d.Start), DhaiyaTop, stay(d.Start, d.End), DhaiyaHeight));
-    }
-
-    // Year marks: every ten years, labelled.
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
-    p.setFont(small);
-    const int firstDecade = static_cast<int>(std::ceil(YearOf(spanStart) / 10)) * 10;
-    for (int year = firstDecade; year <= YearOf(spanEnd); year += 10) {
-        const double jd = 2451544.5 + (year - 2000) * 365.2425;
-        const double at = x(jd);
-        p.setPen(QPen(QColor("#8a7a66"), 1));
-        p.drawLine(QPointF(at, DhaiyaTop + DhaiyaHeight + 2), QPointF(at, DhaiyaTop + DhaiyaHeight + 8));
-        p.setPen(QColor("#5a4a36"));
-        p.drawText(QRectF(at - 30, DhaiyaTop + DhaiyaHeight + 8, 60, 16), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::number(year));
-    }
-
-    // The birth, and ages every ten years below the years.
-    if (facts_.Birth) {
-        const double birth = x(*facts_.Birth);
-        p.setPen(QPen(QColor("#1d6b2a"), 2));
-        p.drawLine(QPointF(birth, BandTop - 6), QPointF(birth, DhaiyaTop + DhaiyaHeight + 2));
-        QFont bold = small;
-        bold.setBold(true);
-        p.setFont(bold);
-        p.setPen(QColor("#1d6b2a"));
-        p.drawText(QRectF(birth - 40, 4, 80, 16), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Birth"));
-        p.setFont(small);
-        for (int age = 10; *facts_.Birth + age * 365.25 <= spanEnd; age += 10) {
-            const double at = x(*facts_.Birth + age * 365.25);
-            p.drawText(QRectF(at - 30, DhaiyaTop + DhaiyaHeight + 24, 60, 16), Qt::AlignHCenter | Qt::AlignTop,
-                       QStringLiteral("age %1").arg(age));
-        }
-    }
-
-    // The current day.
-    if (facts_.Now >= spanStart && facts_.Now <= spanEnd) {
-        const double at = x(facts_.Now);
-        p.setPen(QPen(QColor("#1b1f3a"), 2));
-        p.drawLine(QPointF(at, BandTop - 6), QPointF(at, DhaiyaTop + DhaiyaHeight + 2));
-        p.setPen(QColor("#1b1f3a"));
-        QFont bold = small;
-        bold.setBold(true);
-        p.setFont(bold);
-        p.drawText(QRectF(at - 40, 4, 80, 16), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Today"));
-    }
-
-    // Legend.
-    p.setFont(small);
-    double lx = left;
-    double ly = DhaiyaTop + DhaiyaHeight + 46;
-    const auto key = [&](const QColor& colour, const QString& text) {
-        // A key that would not fit goes to the next line.
-        if (lx > left && lx + 16 + p.fontMetrics().horizontalAdvance(text) > left + width) {
-            lx = left;
-            ly += 18;
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawRoundedRect(QRectF(lx, ly, 12, 12), 2, 2);
-        p.setPen(QColor("#3b2a1a"));
-        const QRectF box(lx + 16, ly - 2, 200, 16);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
-        lx += 16 + p.fontMetrics().horizontalAdvance(text) + 18;
-    };
-    key(PhaseColour(reading::Phase::Rising), QStringLiteral("Rising (12th)"));
-    key(PhaseColour(reading::Phase::Peak), QStringLiteral("Peak (1st)"));
-    key(PhaseColour(reading::Phase::Setting), QStringLiteral("Setting (2nd)"));
-    key(DhaiyaColour(reading::DhaiyaKind::Kantaka), QStringLiteral("Kantaka Shani (4th)"));
-    key(DhaiyaColour(reading::DhaiyaKind::Ashtama), QStringLiteral("Ashtama Shani (8th)"));
+    report::DrawTimelineBand(p, width(), facts_.Timeline, facts_.Now, small, facts_.Birth);
 }
 
 QWidget* BuildTimelineTab(const TimelineFacts& facts) {

@@ -21,6 +21,7 @@
 #include "reading/ResultLayout.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/ReportActions.hpp"
 #include "ui/Text.hpp"
 
 namespace ui {
@@ -150,6 +151,7 @@ void frmResult::CreateMenus() {
     auto* save = file->addAction(QStringLiteral("&Save"));
     save->setObjectName(QStringLiteral("mnuSave"));
     connect(save, &QAction::triggered, &app_, &DesktopApp::SaveReading);
+    AddReportActions(file, app_);
 
     auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

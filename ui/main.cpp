@@ -1,9 +1,12 @@
 // The desktop program.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
 #include "ui/QtPlatform.hpp"
+#include "ui/ReadingHandover.hpp"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -11,11 +14,23 @@ int main(int argc, char** argv) {
     // as the user moves between them.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::ApplyLook(application);
+    // The installed desktop entry and icon carry this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velquorboard.sadesati"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.velquorboard.sadesati")));
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Shani Sade Sati calculator"));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("file"), QStringLiteral("a saved reading (.vss) to open"),
+                                    QStringLiteral("[FILE.vss]"));
+    arguments.process(application);
+    const QString file = arguments.positionalArguments().value(0);
 
     const QByteArray lockOverride = qgetenv("SADESATI_LOCK_FILE");
     ui::QtUserPrompt prompt;
     ui::QtFileChooser files;
-    ui::QtInstanceGuard guard(lockOverride.isEmpty() ? ui::DefaultLockPath() : QString::fromLocal8Bit(lockOverride));
+    const QString lockPath = lockOverride.isEmpty() ? ui::DefaultLockPath() : QString::fromLocal8Bit(lockOverride);
+    ui::QtInstanceGuard guard(lockPath);
+    ui::ReadingHandover handover(lockPath);
     ui::SystemClock clock;
     ui::TimerRandom random;
     ui::DesktopUrlLauncher launcher(prompt);
@@ -23,6 +38,6 @@ int main(int argc, char** argv) {
     ui::QtSettingsStore settings(QCoreApplication::applicationName());
     ui::DesktopApp program(
         {prompt, files, guard, clock, random, launcher, settings, [] { QCoreApplication::exit(0); }});
-    if (!program.Start()) return 0;
+    if (!ui::StartDesktop(program, guard, handover, file)) return 0;
     return QApplication::exec();
 }

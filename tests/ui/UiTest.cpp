@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QProcess>
 #include <QMenuBar>
@@ -49,6 +51,7 @@
 #include "ui/frmResult.hpp"
 #include "ui/frmNagScreen2.hpp"
 #include "ui/QtPlatform.hpp"
+#include "ui/ReadingHandover.hpp"
 #include "online/UpdateQuestion.hpp"
 
 namespace {
@@ -532,6 +535,68 @@ TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
     EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are not passing though Sade Sati.");
     EXPECT_EQ(Find(Result(), "fraDisagreement", false), nullptr);
     EXPECT_TRUE(Text(Result(), "lblKeyFacts").contains("By the Swiss Ephemeris: the next Sade Sati begins on 2046-12-08."));
+}
+
+// The text a PDF reader finds in a file, lines joined.
+QString PdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+TEST_F(Desktop, SaveAsPdfWritesTheReportOfTheReadingShown) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    const QString path = dir.filePath("Asha Rao.pdf");
+    files.Paths.push_back(path.toStdString());
+    Find<QAction>(Result(), "mnuSavePdf")->trigger();
+    ASSERT_EQ(files.Shown.size(), 1u);
+    EXPECT_EQ(files.Shown[0].Title, "Save As PDF");
+    EXPECT_EQ(files.Shown[0].DefaultExtension, "pdf");
+    EXPECT_TRUE(prompt.Messages.empty());
+    const QString text = PdfText(path);
+    for (const char* expected : {"Sade Sati reading for Asha Rao", "Date of Birth April 12, 1992", "Date February 22, 2011",
+                                 "Your Saturn is in Virgo Sign.", "Kataka", "Made on 2026-12-12"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\nin: " << text.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+
+    // A folder that is not there: the message, and nothing written.
+    files.Paths.push_back(dir.filePath("gone/report.pdf").toStdString());
+    Find<QAction>(Result(), "mnuSavePdf")->trigger();
+    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"The Report Could Not Be Saved.", MessageIcon::Error}}));
+    // Cancelling says nothing.
+    Find<QAction>(Result(), "mnuSavePdf")->trigger();
+    EXPECT_EQ(prompt.Messages.size(), 1u);
+}
+
+TEST_F(Desktop, PrintGoesThroughThePrintDialog) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    // The dialog's own "print to file" choice stands in for a printer.
+    const QString path = dir.filePath("printed.pdf");
+    WithModal(
+        [&path](QWidget* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            ASSERT_NE(print, nullptr) << "not the print dialog";
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(path);
+            if (auto* file = dialog->findChild<QLineEdit*>("filename")) file->setText(path);
+            print->accept();
+        },
+        [this] { Find<QAction>(Result(), "mnuPrint")->trigger(); });
+    EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_TRUE(PdfText(path).contains(QLatin1String("Sade Sati reading for Asha Rao")));
+
+    // Cancelling prints nothing.
+    QFile::remove(path);
+    WithModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); },
+              [this] { Find<QAction>(Result(), "mnuPrint")->trigger(); });
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(Desktop, AReadingOpenedFromAFileTellsTodaysStatus) {
@@ -1193,6 +1258,129 @@ TEST(InstanceGuard, ALockWithoutALivingHolderIsTakenOver) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
     EXPECT_EQ(probe("check"), "free") << "a pipe in the lock's place";
 }
+}  // namespace
+
+// Texts in failure messages as texts.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// A copy of the program in a process of its own (tests/ui/HandoverProbe.cpp),
+// read line by line.
+class Copy {
+public:
+    Copy(const QString& lock, const QStringList& file) {
+        process_.start(HANDOVER_PROBE, QStringList{lock} + file);
+        EXPECT_TRUE(process_.waitForStarted(10000));
+    }
+    ~Copy() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(10000);
+        }
+    }
+    // The lines printed until `last` is among them (or ten seconds passed).
+    QStringList ReadUntil(const QString& last) {
+        QStringList lines;
+        while (!lines.contains(last)) {
+            if (!process_.canReadLine() && !process_.waitForReadyRead(10000)) break;
+            while (process_.canReadLine()) lines << QString::fromUtf8(process_.readLine()).trimmed();
+        }
+        return lines;
+    }
+    bool Ended() { return process_.waitForFinished(10000) && process_.exitCode() == 0; }
+
+private:
+    QProcess process_;
+};
+
+TEST(FileArgument, OpensThatReadingAtStart) {
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    Copy copy(dir.filePath("lock"), {file});
+    EXPECT_EQ(copy.ReadUntil("front frmResult"), (QStringList{"ready", "opened Simha", "front frmResult"}));
+}
+
+TEST(FileArgument, ADamagedFileSaysSo) {
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "damaged.vss", "no sign here\r\n");
+    Copy copy(dir.filePath("lock"), {file});
+    EXPECT_EQ(copy.ReadUntil("ready"), (QStringList{"message Please Check The File.", "ready"}));
+}
+
+TEST(Handover, ASecondCopyHandsItsFileToTheRunningOne) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("lock");
+    const QString simha = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    const QString meena = WriteFile(dir, "meena.vss", app::SavedReadingContent("Meena"));
+    Copy first(lock, {});
+    ASSERT_EQ(first.ReadUntil("ready"), QStringList{"ready"});
+
+    // A file: the running copy opens it and comes to the front; the second
+    // copy ends without a word.
+    Copy second(lock, {simha});
+    EXPECT_EQ(second.ReadUntil("ended"), QStringList{"ended"});
+    EXPECT_TRUE(second.Ended());
+    EXPECT_EQ(first.ReadUntil("front frmResult"), (QStringList{"opened Simha", "front frmResult"}));
+
+    // Another file replaces the reading shown, by a relative path too.
+    Copy third(lock, {QDir::current().relativeFilePath(meena)});
+    EXPECT_EQ(third.ReadUntil("ended"), QStringList{"ended"});
+    EXPECT_EQ(first.ReadUntil("front frmResult"), (QStringList{"opened Meena", "front frmResult"}));
+
+    // No file: refused as always.
+    Copy fourth(lock, {});
+    EXPECT_EQ(fourth.ReadUntil("ended"), (QStringList{"message Application is already running", "ended"}));
+    EXPECT_TRUE(fourth.Ended());
+}
+
+// A file handed over while a dialog of the running copy waits for the user
+// opens once the dialog is answered, never under it.
+TEST_F(Desktop, AFileHandedOverDuringADialogOpensAfterIt) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("lock");
+    const QString simha = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    ui::QtInstanceGuard realGuard(lock);
+    ASSERT_FALSE(realGuard.AnotherInstanceRunning()) << "this copy holds the lock";
+    ui::ReadingHandover handover(lock);
+    ASSERT_TRUE(ui::StartDesktop(*app, realGuard, handover, QString()));
+    bool received = false;
+    QObject::connect(&handover, &ui::ReadingHandover::FileReceived, [&received] { received = true; });
+    WithModal(
+        [&](QWidget* picker) {
+            QProcess second;
+            second.start(HANDOVER_PROBE, {lock, simha});
+            for (int i = 0; i < 100 && !received; ++i) QTest::qWait(100);
+            EXPECT_TRUE(received);
+            if (second.state() != QProcess::NotRunning) second.waitForFinished(10000);
+            EXPECT_EQ(second.readAllStandardOutput(), "ended\n");
+            QTest::qWait(600);
+            EXPECT_EQ(Result(), nullptr) << "opened under the dialog";
+            QTest::mouseClick(picker->findChild<QPushButton*>("cmdQuit"), Qt::LeftButton);
+        },
+        [this] { app->ShowTimeZonePicker(0); });
+    for (int i = 0; i < 20 && !Result(); ++i) QTest::qWait(100);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Text(Result(), "lblVedicName"), "Simha");
+    EXPECT_EQ(Main(), nullptr);
+}
+
+TEST(Handover, ASocketLeftByACrashedCopyDoesNotStopTheNextOne) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("lock");
+    const QString simha = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    {
+        Copy crashed(lock, {});
+        ASSERT_EQ(crashed.ReadUntil("ready"), QStringList{"ready"});
+    }  // killed: the lock and the socket file stay behind
+    ASSERT_TRUE(QFile::exists(lock + ".socket"));
+    Copy first(lock, {});
+    ASSERT_EQ(first.ReadUntil("ready"), QStringList{"ready"});
+    Copy second(lock, {simha});
+    EXPECT_EQ(second.ReadUntil("ended"), QStringList{"ended"});
+    EXPECT_EQ(first.ReadUntil("front frmResult"), (QStringList{"opened Simha", "front frmResult"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

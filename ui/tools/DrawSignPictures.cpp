@@ -1,77 +1,27 @@
 // Draws the twelve 200 x 200 sign pictures and the about picture as JPEG
-// files into the folder given: each sign's glyph and names on a calm
-// background in the colours of its element.
+// files into the folder given.
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-#include <cmath>
 #include <cstdio>
+#include <functional>
+
+#include "report/SignPictures.hpp"
 
 namespace {
 
-struct Sign {
-    const char* english;
-    const char* sanskrit;
-    char32_t glyph;
-    int element;  // 0 fire, 1 earth, 2 air, 3 water
-};
-
-constexpr Sign Signs[] = {
-    {"Aries", "Mesha", 0x2648, 0},     {"Taurus", "Vrishabha", 0x2649, 1}, {"Gemini", "Mithuna", 0x264A, 2},
-    {"Cancer", "Kataka", 0x264B, 3},   {"Leo", "Simha", 0x264C, 0},        {"Virgo", "Kanya", 0x264D, 1},
-    {"Libra", "Thula", 0x264E, 2},     {"Scorpio", "Vrishcika", 0x264F, 3}, {"Sagittarius", "Dhanush", 0x2650, 0},
-    {"Capricorn", "Makara", 0x2651, 1}, {"Aquarius", "Kumbha", 0x2652, 2}, {"Pisces", "Meena", 0x2653, 3},
-};
-
-struct Palette {
-    QColor inner, outer, ring, glyph;
-};
-
-constexpr int Size = 200;
-
-Palette ElementPalette(int element) {
-    switch (element) {
-        case 0: return {QColor("#fbe3c4"), QColor("#d9825b"), QColor("#a8441f"), QColor("#8c2f0e")};
-        case 1: return {QColor("#eef0d8"), QColor("#9fae7a"), QColor("#5e6b3a"), QColor("#4a5628")};
-        case 2: return {QColor("#eef3fb"), QColor("#9db8da"), QColor("#4f6f9c"), QColor("#34507a")};
-        default: return {QColor("#e2f2f1"), QColor("#6fa7b0"), QColor("#2f6872"), QColor("#1f4f58")};
-    }
-}
-
-void Background(QPainter& p, const Palette& c) {
-    QRadialGradient g(QPointF(Size / 2.0, Size / 2.4), Size * 0.75);
-    g.setColorAt(0, c.inner);
-    g.setColorAt(1, c.outer);
-    p.fillRect(QRect(0, 0, Size, Size), g);
-    // A faint ring of twelve ticks, the zodiac wheel.
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(100, 92), 74, 74);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
-        p.drawLine(QPointF(100 + 70 * std::cos(a), 92 + 70 * std::sin(a)),
-                   QPointF(100 + 78 * std::cos(a), 92 + 78 * std::sin(a)));
-    }
-}
-
-bool Save(const QImage& image, const QDir& dir, const QString& name) {
+bool Save(const QDir& dir, const QString& name, const std::function<void(QPainter&)>& draw) {
+    QImage image(report::SignPictureSize, report::SignPictureSize, QImage::Format_RGB32);
+    QPainter p(&image);
+    draw(p);
+    p.end();
     const QString path = dir.filePath(name + QStringLiteral(".jpg"));
     if (!image.save(path, "JPG", 92)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
-}
-
-QFont Face(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
 }
 
 }  // namespace
@@ -84,63 +34,7 @@ int main(int argc, char** argv) {
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) return 1;
-
-    for (const Sign& s : Signs) {
-        const Palette c = ElementPalette(s.element);
-        QImage image(Size, Size, QImage::Format_RGB32);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        Background(p, c);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 200));
-        p.drawEllipse(QPointF(100, 92), 58, 58);
-        p.setPen(c.glyph);
-        p.setFont(Face(70, false));
-        p.drawText(QRect(42, 34, 116, 116), Qt::AlignCenter, QString::fromUcs4(&s.glyph, 1));
-        p.setPen(QColor("#3b2a1a"));
-        p.setFont(Face(17, true));
-        p.drawText(QRect(0, 164, Size, 22), Qt::AlignCenter, QString::fromLatin1(s.english));
-        p.setPen(QColor(59, 42, 26, 190));
-        p.setFont(Face(11, false));
-        p.drawText(QRect(0, 184, Size, 14), Qt::AlignCenter, QString::fromLatin1(s.sanskrit));
-        p.end();
-        if (!Save(image, dir, QString::fromLatin1(s.english))) return 1;
-    }
-
-    // The about picture: Saturn and its ring on a night sky.
-    QImage about(Size, Size, QImage::Format_RGB32);
-    QPainter p(&about);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, Size);
-    sky.setColorAt(0, QColor("#1b1f3a"));
-    sky.setColorAt(1, QColor("#3d2b4f"));
-    p.fillRect(QRect(0, 0, Size, Size), sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 170));
-    for (int i = 0; i < 40; ++i) p.drawEllipse(QPointF((i * 53) % Size, (i * 97 + 13) % 150), 0.9, 0.9);
-    p.translate(100, 86);
-    p.rotate(-18);
-    QRadialGradient body(QPointF(-12, -14), 60);
-    body.setColorAt(0, QColor("#f5deb0"));
-    body.setColorAt(1, QColor("#b8894a"));
-    // The ring's far half behind the planet, the near half in front.
-    QPen ring(QColor("#e8cf9a"), 5);
-    p.setPen(ring);
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(-78, -18, 156, 36), 0, 180 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(body);
-    p.drawEllipse(QPointF(0, 0), 40, 40);
-    p.setPen(ring);
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(-78, -18, 156, 36), 180 * 16, 180 * 16);
-    p.resetTransform();
-    p.setPen(QColor("#f6e7c8"));
-    p.setFont(Face(18, true));
-    p.drawText(QRect(0, 150, Size, 26), Qt::AlignCenter, QStringLiteral("Sade Sati"));
-    p.setFont(Face(11, false));
-    p.drawText(QRect(0, 174, Size, 18), Qt::AlignCenter, QStringLiteral("Shani's seven and a half years"));
-    p.end();
-    return Save(about, dir, QStringLiteral("About")) ? 0 : 1;
+    for (int sign = 0; sign < 12; ++sign)
+        if (!Save(dir, report::EnglishSignName(sign), [sign](QPainter& p) { report::DrawSignPicture(p, sign); })) return 1;
+    return Save(dir, QStringLiteral("About"), [](QPainter& p) { report::DrawAboutPicture(p); }) ? 0 : 1;
 }

@@ -1,0 +1,65 @@
+// Cost of a printed report: the whole of it from a reading (the lifetime
+// timeline included), and the drawing of the PDF alone.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPageSize>
+
+#include "app/Session.hpp"
+#include "fakes/FakeCalculationView.hpp"
+#include "fakes/Panels.hpp"
+#include "report/Report.hpp"
+#include "report/ReportContent.hpp"
+
+namespace {
+
+// Born 15 August 1985 in Delhi; today 12 December 2026.
+report::Entered Delhi() {
+    return fakes::EnteredAt<report::Entered>("Asha Rao", {8, 15, 1985, 6, 30}, {12, 12, 2026, 6, 30}, fakes::Delhi);
+}
+
+app::Session Calculated(const report::Entered& e) {
+    fakes::FakeCalculationView view;
+    view.Name = e.Name;
+    view.Panels[0] = e.Panels[0];
+    view.Panels[1] = e.Panels[1];
+    app::Session session;
+    session.RunCalculation(view);
+    return session;
+}
+
+void ReportFromReading(benchmark::State& state) {
+    const report::Entered entered = Delhi();
+    app::Session session = Calculated(entered);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray pdf =
+            report::PdfBytes(report::ReportFromSession(session, &entered, "2026-12-12"), QPageSize(QPageSize::A4));
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(ReportFromReading)->Unit(benchmark::kMillisecond);
+
+void DrawPdf(benchmark::State& state) {
+    const report::Entered entered = Delhi();
+    app::Session session = Calculated(entered);
+    const report::ReportData data = report::ReportFromSession(session, &entered, "2026-12-12");
+    for (auto _ : state) {
+        const QByteArray pdf = report::PdfBytes(data, QPageSize(QPageSize::A4));
+        benchmark::DoNotOptimize(pdf.data());
+    }
+}
+BENCHMARK(DrawPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

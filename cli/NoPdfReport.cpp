@@ -1,0 +1,13 @@
+// A build without Qt has no printed report.
+#include "cli/PdfReport.hpp"
+
+#include <ostream>
+
+namespace cli {
+
+int WritePdfReport(app::Session&, const ReportDetails*, const std::string&, double, std::ostream& err) {
+    err << "sadesati: this build writes no PDF (it was built without Qt)\n";
+    return 1;
+}
+
+}  // namespace cli

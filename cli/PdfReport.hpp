@@ -1,0 +1,25 @@
+#pragma once
+// The command line's --pdf: the printed report of the latest reading.
+
+#include <iosfwd>
+#include <string>
+
+#include "app/PanelEntries.hpp"
+#include "app/Session.hpp"
+
+namespace cli {
+
+// The name and the two panels' entries a reading was computed from.
+struct ReportDetails {
+    std::string Name;
+    app::PanelEntries Birth, Now;
+};
+
+// Writes the report of the session's latest reading to `path` as a PDF, on
+// A4 or Letter by the locale. `details` is null for a reading that has none
+// (a saved file, a Moon sign alone). Returns 0, or 1 with a message on
+// `err` when the file cannot be written.
+int WritePdfReport(app::Session& session, const ReportDetails* details, const std::string& path, double timelineYears,
+                   std::ostream& err);
+
+}  // namespace cli

@@ -1,0 +1,122 @@
+#include "report/ReportContent.hpp"
+
+#include "app/DetailsText.hpp"
+#include "app/Platform.hpp"
+#include "engine/PositionText.hpp"
+#include "reading/ResultLayout.hpp"
+
+namespace report {
+namespace {
+
+// A current-day zone or place left empty stands for the birth's.
+std::string OrAtBirth(bool birth, const std::string& degrees, const std::string& minutes, const std::string& text) {
+    return !birth && engine::Trim(degrees).empty() && engine::Trim(minutes).empty() ? "as at birth" : text;
+}
+
+DetailsSection Details(const std::string& title, const app::PanelEntries& e, bool birth, const std::string& name) {
+    const app::PanelDetails d = app::DetailsOf(e);
+    DetailsSection s;
+    s.Title = title;
+    if (birth) s.Lines.push_back({"Name", name});
+    s.Lines.push_back({birth ? "Date of Birth" : "Date", d.Date});
+    s.Lines.push_back({birth ? "Time of Birth" : "Time", d.Time});
+    s.Lines.push_back({"Time Zone", OrAtBirth(birth, e.ZoneHourText, e.ZoneMinuteText, d.Zone)});
+    s.Lines.push_back({"Longitude", OrAtBirth(birth, e.LonDegText, e.LonMinText, d.Longitude)});
+    s.Lines.push_back({"Latitude", OrAtBirth(birth, e.LatDegText, e.LatMinText, d.Latitude)});
+    return s;
+}
+
+// Remedies one line each, as the reading joins them with CR LF.
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (true) {
+        const auto end = text.find("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
+TimelineSection TimelineOf(app::Session& session, double years) {
+    TimelineSection t;
+    t.Timeline = session.Timeline(years);
+    t.Now = session.CurrentJd;
+    const long zone = session.CurrentZoneMinutes;
+    t.Position = reading::DescribePosition(t.Timeline, t.Now, zone);
+    t.Note = "Dates from the " + session.Precise().Description() +
+             (zone == 0 ? ", in universal time." : ", in the current day's time zone.");
+    for (std::size_t k = 0; k < t.Timeline.Periods.size(); ++k) {
+        const auto& p = t.Timeline.Periods[k];
+        t.Rows.push_back({"Sade Sati " + std::to_string(k + 1), "Whole period", "", reading::LocalDateText(p.Start, zone),
+                          reading::LocalDateText(p.End, zone)});
+        for (const auto& ph : p.Phases)
+            t.Rows.push_back({"", std::string(reading::PhaseName(ph.Phase)), app::SignName(ph.Sign),
+                              reading::LocalDateText(ph.Start, zone), reading::LocalDateText(ph.End, zone)});
+    }
+    for (const auto& d : t.Timeline.Dhaiya)
+        t.Rows.push_back({"Dhaiya", std::string(reading::DhaiyaName(d.Kind)), app::SignName(d.Sign),
+                          reading::LocalDateText(d.Start, zone), reading::LocalDateText(d.End, zone)});
+    return t;
+}
+
+// Where the current day falls, by the timeline's ephemeris.
+void VerdictFacts(Verdict& v, const TimelineSection& t, long zone) {
+    const reading::TimelinePosition at = reading::Locate(t.Timeline, t.Now);
+    const auto day = [zone](double jd) { return reading::LocalDayText(jd, zone); };
+    if (at.Period) {
+        v.PeriodStart = day(at.Period->Start);
+        v.PeriodEnd = day(at.Period->End);
+    }
+    if (at.CurrentPhase) {
+        v.Phase = std::string(reading::PhaseName(at.CurrentPhase->Phase)) + " (Saturn in " +
+                  app::SignName(at.CurrentPhase->Sign) + ")";
+        v.PhaseDates = day(at.CurrentPhase->Start) + " to " + day(at.CurrentPhase->End);
+    }
+    if (at.NextPeriod) v.NextStart = day(at.NextPeriod->Start);
+    for (const auto& d : t.Timeline.Dhaiya)
+        if (t.Now >= d.Start && t.Now < d.End)
+            v.DhaiyaNote = std::string(reading::DhaiyaName(d.Kind)) + " (Saturn in " + app::SignName(d.Sign) + ") from " +
+                           day(d.Start) + " to " + day(d.End);
+}
+
+}  // namespace
+
+ReportData ReportFromSession(app::Session& session, const Entered* entered, const std::string& madeOn,
+                             double timelineYears) {
+    const reading::RashiReading& r = session.RashiReading;
+    ReportData data;
+    data.Name = entered ? engine::Trim(entered->Name) : std::string();
+    data.Title = data.Name.empty() ? "Sade Sati reading" : "Sade Sati reading for " + data.Name;
+    if (entered) {
+        data.Birth = Details("Date of Birth Details", entered->Panels[app::PersonalPanel], true, data.Name);
+        data.Current = Details("Current Day Details", entered->Panels[app::CurrentDayPanel], false, data.Name);
+    } else {
+        data.OpenedNote = "A saved reading, told against Saturn's sign on " + reading::UtcText(session.CurrentJd) + ".";
+    }
+    data.MoonSign = r.VedicName;
+    data.MoonSignEnglish = r.EnglishName;
+    data.SaturnSign = session.ReadingSaturnSign;
+    data.Verdict.Status = r.StatusText;
+    data.Verdict.SaturnLine = reading::SaturnLine(r);
+    data.InterpretationHeading = reading::InterpretationHeading;
+    data.Interpretation = r.InterpretationText;
+    data.RemediesHeading = reading::RemediesHeading;
+    data.Remedies = SplitLines(r.RemediesText);
+    for (const auto& label : reading::ResultLabels) {
+        const auto page = static_cast<std::size_t>(label.SubPanel);
+        if (data.SignPages.size() <= page) data.SignPages.resize(page + 1);
+        data.SignPages[page].Caption = reading::RashiTabCaptions[page];
+        data.SignPages[page].Values.push_back({std::string(label.Heading), r.*(label.Field)});
+    }
+    data.Timeline = TimelineOf(session, timelineYears);
+    VerdictFacts(data.Verdict, *data.Timeline, session.CurrentZoneMinutes);
+    data.Ephemeris = session.EphemerisUsed;
+    if (const auto boundary = session.NatalMoonBoundary()) data.BoundaryNote = boundary->Sentence;
+    data.DisagreementNote = session.ClassicDisagreement();
+    data.MadeOn = madeOn;
+    data.Program = app::WindowTitle;
+    return data;
+}
+
+}  // namespace report

@@ -1,0 +1,68 @@
+#include "ui/ReportActions.hpp"
+
+#include <QAction>
+#include <QDate>
+#include <QLocale>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "report/Report.hpp"
+#include "report/ReportContent.hpp"
+#include "ui/DesktopApp.hpp"
+#include "ui/frmMain.hpp"
+#include "ui/frmResult.hpp"
+
+namespace ui {
+namespace {
+
+const app::FileDialogSpec PdfDialog{"Save As PDF", "PDF files (*.pdf)", "pdf"};
+constexpr std::string_view PdfNotSavedMessage = "The Report Could Not Be Saved.";
+constexpr std::string_view NotPrintedMessage = "The Report Could Not Be Printed.";
+
+}  // namespace
+
+void AddReportActions(QMenu* file, DesktopApp& app) {
+    file->addSeparator();
+    auto* pdf = file->addAction(QStringLiteral("Save As PDF..."));
+    pdf->setObjectName(QStringLiteral("mnuSavePdf"));
+    QObject::connect(pdf, &QAction::triggered, &app, &DesktopApp::SaveReportAsPdf);
+    auto* print = file->addAction(QStringLiteral("Print..."));
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    print->setShortcut(QKeySequence::Print);
+    QObject::connect(print, &QAction::triggered, &app, &DesktopApp::PrintReport);
+}
+
+report::ReportData DesktopApp::CurrentReport() {
+    // A calculated reading shows the input window's entries; a reading opened
+    // from a file has no details of its own.
+    report::Entered entered;
+    const bool calculated = session_.BirthJd.has_value() && main_;
+    if (calculated) {
+        entered.Name = main_->NameText();
+        entered.Panels[0] = main_->Entries(0);
+        entered.Panels[1] = main_->Entries(1);
+    }
+    const app::CivilDate today = services_.Clock.TodayLocal();
+    const QString madeOn = QDate(today.Year, today.Month, today.Day).toString(Qt::ISODate);
+    return report::ReportFromSession(session_, calculated ? &entered : nullptr, madeOn.toStdString());
+}
+
+void DesktopApp::SaveReportAsPdf() {
+    const std::optional<std::string> path = services_.Files.ChooseSaveFile(PdfDialog);
+    if (!path || path->empty()) return;
+    if (!report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system())))
+        Prompt().ShowMessage(PdfNotSavedMessage, app::MessageIcon::Error);
+}
+
+void DesktopApp::PrintReport() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(report::PageSizeFor(QLocale::system()));
+    printer.setDocName(QStringLiteral("Sade Sati reading"));
+    QPrintDialog dialog(&printer, result_);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (report::Render(CurrentReport(), printer) == 0) Prompt().ShowMessage(NotPrintedMessage, app::MessageIcon::Error);
+}
+
+}  // namespace ui
