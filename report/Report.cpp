@@ -215,7 +215,7 @@ public:
             p.save();
             p.translate(0, y);
             p.scale(scale, scale);
-            DrawTimelineBand(p, BandLogicalWidth, t.Timeline, t.Now, font);
+            DrawTimelineBand(p, BandLogicalWidth, t.Timeline, t.Now, font, t.Birth);
             p.restore();
         });
     }

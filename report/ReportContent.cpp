@@ -43,9 +43,10 @@ TimelineSection TimelineOf(app::Session& session, double years) {
     t.Timeline = session.Timeline(years);
     t.Now = session.CurrentJd;
     const long zone = session.CurrentZoneMinutes;
-    t.Position = reading::DescribePosition(t.Timeline, t.Now, zone);
+    t.Birth = session.BirthJd;
+    t.Position = "By the Swiss Ephemeris: " + reading::DescribePosition(t.Timeline, t.Now, zone);
     t.Note = "Dates from the " + session.Precise().Description() +
-             (zone == 0 ? ", in universal time." : ", in the current day's time zone.");
+             (zone == 0 ? ", in universal time. " : ", in the current day's time zone. ") + session.AyanamsaSentence();
     for (std::size_t k = 0; k < t.Timeline.Periods.size(); ++k) {
         const auto& p = t.Timeline.Periods[k];
         t.Rows.push_back({"Sade Sati " + std::to_string(k + 1), "Whole period", "", reading::LocalDateText(p.Start, zone),
@@ -85,6 +86,15 @@ void VerdictFacts(Verdict& v, const TimelineSection& t, long zone) {
 ReportData ReportFromSession(app::Session& session, const Entered* entered, const std::string& madeOn,
                              double timelineYears) {
     const reading::RashiReading& r = session.RashiReading;
+    // The details as the reading used them (the birth place standing for an
+    // empty current-day place), or none for a saved reading without them.
+    Entered used;
+    if (session.HasDetails) {
+        used = {session.BirthDetails.Name, {session.UsedEntries[app::PersonalPanel], session.UsedEntries[app::CurrentDayPanel]}};
+        entered = &used;
+    } else {
+        entered = nullptr;
+    }
     ReportData data;
     data.Name = entered ? engine::Trim(entered->Name) : std::string();
     data.Title = data.Name.empty() ? "Sade Sati reading" : "Sade Sati reading for " + data.Name;
@@ -111,7 +121,10 @@ ReportData ReportFromSession(app::Session& session, const Entered* entered, cons
     }
     data.Timeline = TimelineOf(session, timelineYears);
     VerdictFacts(data.Verdict, *data.Timeline, session.CurrentZoneMinutes);
-    data.Ephemeris = session.EphemerisUsed;
+    // The report writes "Signs by the ...": the sentence's own full stop is left to it.
+    std::string ayanamsa = session.AyanamsaSentence();
+    if (ayanamsa.ends_with('.')) ayanamsa.pop_back();
+    data.Ephemeris = session.EphemerisUsed + ". " + ayanamsa;
     if (const auto boundary = session.NatalMoonBoundary()) data.BoundaryNote = boundary->Sentence;
     data.DisagreementNote = session.ClassicDisagreement();
     data.MadeOn = madeOn;

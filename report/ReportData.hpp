@@ -48,6 +48,7 @@ struct TimelineRow {
 struct TimelineSection {
     reading::Timeline Timeline;
     double Now = 0;             // the current day, Julian day UT; marked on the band
+    std::optional<double> Birth;  // the birth, when the reading has one; marked with ages
     std::string Position;       // where the current day falls
     std::string Note;           // what the dates come from and in which zone
     std::vector<TimelineRow> Rows;

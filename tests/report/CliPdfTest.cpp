@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"Reading",
                 With(With({"reading"}, Birth), {"--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", "{pdf}"}),
                 {"Sade Sati reading for Asha Rao", "Date of Birth April 12, 1992", "Kataka",
-                 "Time Zone as at birth Longitude as at birth Latitude as at birth",
+                 // The current day's empty place shows the birth place that stood for it.
+                 "Current Day Details Date February 22, 2011 Time 0 HH 0 MM Time Zone 0 Hour 0 Minute Longitude 0 "
+                 "Degree 0 Minute West Latitude 51 Degree 28 Minute North",
+                 "Lahiri ayanamsa (23\u00B0 45' 14\" at the birth moment)",
                  "Your Saturn is in Virgo Sign.", "Period Phase Sign From To", "Page 1 of"}},
         PdfCase{"ReadingAsJson",
                 With(With({"reading"}, Birth),
