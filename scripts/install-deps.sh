@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     libswe-dev swe-standard-data
+    zlib1g-dev libhowardhinnant-date-dev
     fonts-dejavu-core tzdata
     xvfb xauth
 )
