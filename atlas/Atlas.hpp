@@ -63,7 +63,7 @@ private:
         std::uint32_t Name;   // into names_
         std::uint32_t Admin;  // into admins_, or NoAdmin
         std::uint16_t Country, Zone;
-        float Latitude, Longitude;
+        double Latitude, Longitude;
         std::int64_t Population;
     };
     struct Key {

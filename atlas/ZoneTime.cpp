@@ -169,7 +169,7 @@ std::string ZoneNote(const ZoneState& state, const CivilMoment& local) {
     return note;
 }
 
-std::optional<std::string> CivilTimeText(std::string_view zoneId, double julianDayUt) {
+std::optional<ZonedCivilTime> CivilTimeAt(std::string_view zoneId, double julianDayUt) {
     const date::time_zone* zone = Locate(zoneId);
     if (!zone || !std::isfinite(julianDayUt)) return std::nullopt;
     // Julian day 2440587.5 is 1970-01-01 00:00 UT.
@@ -193,7 +193,13 @@ std::optional<std::string> CivilTimeText(std::string_view zoneId, double julianD
     const CivilMoment m{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
                         static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(time.hours().count()),
                         static_cast<int>(time.minutes().count())};
-    return DateText(m) + " " + ClockText(m) + " " + info.abbrev;
+    return ZonedCivilTime{m, info.abbrev};
+}
+
+std::optional<std::string> CivilTimeText(std::string_view zoneId, double julianDayUt) {
+    const auto t = CivilTimeAt(zoneId, julianDayUt);
+    if (!t) return std::nullopt;
+    return DateText(t->Local) + " " + ClockText(t->Local) + " " + t->Abbreviation;
 }
 
 }  // namespace atlas

@@ -58,8 +58,15 @@ std::string OffsetTextWithSeconds(int seconds);
 // time.
 std::string ZoneNote(const ZoneState& state, const CivilMoment& local);
 
-// The civil date and time, "1942-01-01 12:00 +0630", in a zone at a moment
-// given as a Julian day of universal time. Empty when the zone is unknown.
+// The civil date and time in a zone at a moment given as a Julian day of
+// universal time, to the nearest minute, with the zone's abbreviation then.
+// Empty when the zone is unknown.
+struct ZonedCivilTime {
+    CivilMoment Local;
+    std::string Abbreviation;
+};
+std::optional<ZonedCivilTime> CivilTimeAt(std::string_view zoneId, double julianDayUt);
+// The same as text, "1942-01-01 12:30 +0630".
 std::optional<std::string> CivilTimeText(std::string_view zoneId, double julianDayUt);
 
 }  // namespace atlas

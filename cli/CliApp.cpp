@@ -14,6 +14,7 @@
 #include "app/Session.hpp"
 #include "app/TimeZones.hpp"
 #include "app/Validation.hpp"
+#include "cli/PlaceOptions.hpp"
 #include "engine/Calendar.hpp"
 #include "engine/VedicEngine.hpp"
 #include "reading/ResultLayout.hpp"
@@ -32,6 +33,7 @@ struct BadOption : std::runtime_error {
 struct PanelOptions {
     std::string date, time, zone, lon, lat;
     bool dst = false;
+    std::string place;  // a place of the atlas, standing for lon, lat, zone and dst
 };
 
 std::smatch MatchOrThrow(const std::string& value, const std::regex& pattern, const std::string& what) {
@@ -87,6 +89,35 @@ app::PanelEntries Entries(const PanelOptions& o, const std::string& prefix, cons
     place(o.lat, "lat", 'N', 'S', p.LatDegText, p.LatMinText, p.South, birth && birth->South);
     p.DstState = o.dst ? 1 : 0;
     return p;
+}
+
+// Fills the longitude, latitude, zone and DST options of a panel from its
+// place option, for the panel's date and time. Nothing when no place is
+// named.
+std::optional<PlaceFill> ApplyPlace(PanelOptions& o, const std::string& prefix, std::optional<atlas::Atlas>& atlas,
+                                    std::ostream& err) {
+    if (o.place.empty()) return std::nullopt;
+    const std::string option = "--" + prefix + "-place";
+    if (!o.lon.empty() || !o.lat.empty() || !o.zone.empty() || o.dst)
+        throw PlaceOptionError(option + " stands for --" + prefix + "-lon, --" + prefix + "-lat, --" + prefix +
+                               "-zone and --" + prefix + "-dst: give either the place or those");
+    Entries(o, prefix, nullptr);  // the date and time must be well-formed first
+    atlas::CivilMoment local;
+    std::sscanf(o.date.c_str(), "%d-%d-%d", &local.Year, &local.Month, &local.Day);
+    std::sscanf(o.time.c_str(), "%d:%d", &local.Hour, &local.Minute);
+    if (!atlas) atlas = LoadAtlas();
+    PlaceFill fill = ResolvePlaceOption(*atlas, o.place, option, local, err);
+    o.lon = fill.Lon;
+    o.lat = fill.Lat;
+    o.zone = fill.Zone;
+    o.dst = fill.Dst;
+    return fill;
+}
+
+void AddPlaceOption(CLI::App* cmd, PanelOptions& o, const std::string& prefix) {
+    const std::string when = prefix == "birth" ? "of birth" : "of the current day";
+    cmd->add_option("--" + prefix + "-place", o.place,
+                    "place " + when + " from the atlas (\"Varanasi, IN\"), instead of --" + prefix + "-lon, -lat, -zone and -dst");
 }
 
 class OptionsView : public app::CalculationView {
@@ -240,6 +271,30 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
         if (o.birth.date.empty() || o.birth.time.empty())
             throw BadOption("give --birth-date and --birth-time (with the birth place and zone), or --moon-sign");
         PanelOptions now = o.now;
+        PanelOptions birth = o.birth;
+        std::optional<atlas::Atlas> atlas;
+        if (!now.place.empty() && (now.date.empty() || now.time.empty())) {
+            // Now, on the clocks of the current day's place.
+            const UtcMoment utc = SystemClockNow();
+            now.date.clear();
+            now.time.clear();
+            if (!atlas) atlas = LoadAtlas();
+            const auto found = atlas->Search(now.place, 1);
+            if (!found.empty()) {
+                const double jd = engine::JulianDayNumber(utc.Month, utc.Day, utc.Year) - 0.5 +
+                                  (utc.Hour + utc.Minute / 60.0) / 24.0;
+                if (const auto local = atlas::CivilTimeAt(found[0].ZoneId, jd)) {
+                    char date[16], time[8];
+                    std::snprintf(date, sizeof date, "%04d-%02d-%02d", local->Local.Year, local->Local.Month,
+                                  local->Local.Day);
+                    std::snprintf(time, sizeof time, "%02d:%02d", local->Local.Hour, local->Local.Minute);
+                    now.date = date;
+                    now.time = time;
+                }
+            }
+        }
+        ApplyPlace(birth, "birth", atlas, err);
+        ApplyPlace(now, "now", atlas, err);
         if (now.date.empty() || now.time.empty()) {
             // Today, in universal time, unless a moment is given.
             const UtcMoment utc = SystemClockNow();
@@ -250,7 +305,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
             now.time = time;
             if (now.zone.empty()) now.zone = "0:0";
         }
-        const app::PanelEntries birthEntries = Entries(o.birth, "birth", nullptr);
+        const app::PanelEntries birthEntries = Entries(birth, "birth", nullptr);
         OptionsView view(o.name.empty() ? std::string("-") : o.name, birthEntries, Entries(now, "now", &birthEntries));
         if (!session.RunCalculation(view)) {
             err << view.Failure()->Message << '\n';
@@ -347,6 +402,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     readingCmd->add_option("--name", name, "the person's name");
     AddPanelOptions(readingCmd, birth, "birth", true);
     AddPanelOptions(readingCmd, now, "now", false);
+    AddPlaceOption(readingCmd, birth, "birth");
+    AddPlaceOption(readingCmd, now, "now");
     std::string readingEphemeris = "classic";
     readingCmd->add_option("--ephemeris", readingEphemeris, "which ephemeris decides the two signs (default classic)")
         ->check(CLI::IsMember({"classic", "precise"}));
@@ -371,6 +428,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     timelineCmd->add_option("--name", timelineName, "the person's name");
     AddPanelOptions(timelineCmd, tBirth, "birth", true, false);
     AddPanelOptions(timelineCmd, tNow, "now", false, false);
+    AddPlaceOption(timelineCmd, tBirth, "birth");
+    AddPlaceOption(timelineCmd, tNow, "now");
     timelineCmd->add_option("--moon-sign", moonSignName, "a Moon sign alone (Sanskrit name), instead of a birth");
     timelineCmd->add_option("--ephemeris", timelineEphemeris, "which ephemeris decides the natal Moon sign (default precise)")
         ->check(CLI::IsMember({"classic", "precise"}));
@@ -381,6 +440,16 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     auto* zonesCmd = program.add_subcommand("zones", "list the named time zones and the zone fields each one fills");
     bool zonesJson = false;
     zonesCmd->add_flag("--json", zonesJson, "write the table as JSON");
+
+    // places
+    auto* placesCmd = program.add_subcommand("places", "find places in the atlas, in the order the City field suggests them");
+    std::string placeQuery;
+    std::size_t placeLimit = 10;
+    bool placesJson = false;
+    placesCmd->add_option("query", placeQuery, "a place name, optionally with state or country: \"Portland, Oregon\"")
+        ->required();
+    placesCmd->add_option("--limit", placeLimit, "at most this many places (default 10)")->check(CLI::Range(1, 1000));
+    placesCmd->add_flag("--json", placesJson, "write the places as a JSON array");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     const auto usage = [&](const CLI::App* cmd) {
@@ -406,6 +475,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     try {
         if (parsed == readingCmd) {
+            std::optional<atlas::Atlas> atlas;
+            const auto birthPlace = ApplyPlace(birth, "birth", atlas, err);
+            const auto nowPlace = ApplyPlace(now, "now", atlas, err);
             const app::PanelEntries birthEntries = Entries(birth, "birth", nullptr);
             const app::PanelEntries nowEntries = Entries(now, "now", &birthEntries);
             std::string saveTarget = savePath;
@@ -441,6 +513,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 j["reading"] = ReadingJson(session.RashiReading);
                 j["ephemeris"] = session.EphemerisUsed;
                 if (const auto boundary = session.NatalMoonBoundary()) j["moonBoundary"] = boundary->Sentence;
+                if (birthPlace) j["birthPlace"] = PlaceJson(*birthPlace);
+                if (nowPlace) j["nowPlace"] = PlaceJson(*nowPlace);
                 out << j.dump(2) << '\n';
             } else {
                 WriteReport(out, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
@@ -479,6 +553,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                                                timelineJson},
                                out, err);
         }
+        if (parsed == placesCmd) return RunPlaces(placeQuery, placeLimit, placesJson, out, err);
         if (parsed == zonesCmd) {
             if (zonesJson) {
                 Json rows = Json::array();
@@ -501,6 +576,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "sadesati: " << e.what() << "\n\n";
         usage(parsed);
         return 2;
+    } catch (const PlaceOptionError& e) {
+        err << "sadesati: " << e.what() << '\n';
+        return 2;
+    } catch (const std::runtime_error& e) {
+        err << "sadesati: " << e.what() << '\n';
+        return 1;
     }
     return 2;
 }
