@@ -10,6 +10,7 @@
 #include "app/Platform.hpp"
 #include "app/Session.hpp"
 #include "online/Pages.hpp"
+#include "ui/PlaceField.hpp"
 
 namespace ui {
 
@@ -58,6 +59,8 @@ public:
 
     app::Session& Session() { return session_; }
     online::Pages& Pages() { return pages_; }
+    // The atlas of the City fields, read in the background from the start.
+    const PlaceAtlas& Places() const { return places_; }
     app::UserPrompt& Prompt() { return services_.Prompt; }
     app::UrlLauncher& Launcher() { return services_.Launcher; }
     frmMain* MainWindow() const;
@@ -74,6 +77,7 @@ private:
     Services services_;
     app::Session session_;
     online::Pages pages_;
+    PlaceAtlas places_;
     QPointer<frmNagScreen> startup_;
     QPointer<frmMain> main_;
     QPointer<frmResult> result_;

@@ -22,6 +22,7 @@
 #include "app/Platform.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/PlaceField.hpp"
 #include "ui/PlaceSearch.hpp"
 #include "ui/Text.hpp"
 
@@ -220,6 +221,11 @@ QWidget* frmMain::BuildPanel(int p) {
     connect(panel.browser, &QPushButton::clicked, this, [this, p] { SearchPlace(p); });
     grid->addWidget(panel.browser, row, 1, 1, 3, Qt::AlignLeft);
     ++row;
+    panel.placeLine = new QLabel(frame);
+    panel.placeLine->setObjectName(Indexed("lblPlace", p));
+    panel.placeLine->setWordWrap(true);
+    grid->addWidget(panel.placeLine, row, 1, 1, 3);
+    ++row;
 
     // Latitude, longitude and zone side by side.
     const auto degMinBox = [&](const char* frameName, const QString& title, QLineEdit*& deg, QLineEdit*& min,
@@ -283,6 +289,11 @@ QWidget* frmMain::BuildPanel(int p) {
 
     for (QLineEdit* digits : {panel.latDeg, panel.latMin, panel.lonDeg, panel.lonMin, panel.zoneHour, panel.zoneMinute})
         digits->installEventFilter(this);
+    panel.place = new PlaceField({panel.city, panel.state, panel.country, panel.latDeg, panel.latMin, panel.lonDeg,
+                                  panel.lonMin, panel.zoneHour, panel.zoneMinute, panel.north, panel.south, panel.east,
+                                  panel.west, panel.dst, panel.month, panel.day, panel.year, panel.hour, panel.minute,
+                                  panel.placeLine},
+                                 app_.Places(), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -321,6 +332,17 @@ void frmMain::SetZoneTexts(int panel, const QString& hour, const QString& minute
     if (panel < 0 || panel > 1) return;
     panels_[static_cast<std::size_t>(panel)].zoneHour->setText(hour);
     panels_[static_cast<std::size_t>(panel)].zoneMinute->setText(minute);
+    panels_[static_cast<std::size_t>(panel)].place->EnteredByHand();
+}
+
+std::optional<atlas::PlaceChoice> frmMain::PlaceChoiceOf(int panel) const {
+    if (panel < 0 || panel > 1) return std::nullopt;
+    return panels_[static_cast<std::size_t>(panel)].place->Choice();
+}
+
+void frmMain::SetPlaceChoice(int panel, const atlas::PlaceChoice& choice) {
+    if (panel < 0 || panel > 1) return;
+    panels_[static_cast<std::size_t>(panel)].place->SetChoice(choice);
 }
 
 std::string frmMain::NameText() const { return S(txtName_->text()); }

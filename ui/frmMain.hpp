@@ -7,6 +7,7 @@
 
 #include "app/Session.hpp"
 #include "app/Validation.hpp"
+#include "atlas/PlaceChoice.hpp"
 
 class QAction;
 class QCheckBox;
@@ -23,6 +24,7 @@ class QWidget;
 namespace ui {
 
 class DesktopApp;
+class PlaceField;
 
 class frmMain : public QMainWindow, public app::CalculationView {
     Q_OBJECT
@@ -42,6 +44,11 @@ public:
     void BringAdvertToFront(bool fullBrand);
     // The zone fields of a panel, written by the time zone picker.
     void SetZoneTexts(int panel, const QString& hour, const QString& minute);
+    // The place of panel p chosen from the atlas, while it decides the
+    // panel's coordinates and zone; empty when they were entered by hand.
+    std::optional<atlas::PlaceChoice> PlaceChoiceOf(int panel) const;
+    // Chooses a place for panel p and fills the panel's fields from it.
+    void SetPlaceChoice(int panel, const atlas::PlaceChoice& choice);
     // Closing by program (opening a saved reading) shows no closing window.
     void CloseWithoutClosingWindow();
 
@@ -61,6 +68,8 @@ private:
         QCheckBox* dst = nullptr;
         QLabel* tzHelp = nullptr;
         QPushButton* browser = nullptr;
+        QLabel* placeLine = nullptr;
+        PlaceField* place = nullptr;
     };
 
     QWidget* BuildPanel(int p);

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -37,6 +39,7 @@
 #include "ui/frmResult.hpp"
 #include "ui/frmNagScreen2.hpp"
 #include "ui/QtPlatform.hpp"
+#include "ui/Text.hpp"
 #include "online/UpdateQuestion.hpp"
 
 namespace {
@@ -752,6 +755,95 @@ TEST_F(Desktop, PlaceSearchChecksThenSearches) {
     ASSERT_EQ(launcher.Opened.size(), 1u);
     EXPECT_EQ(launcher.Opened[0],
               "https://duckduckgo.com/?q=%20%20Uttar%20Pradesh%20India%20%26%20Co%20Latitude%20Longitude");
+}
+
+// The City field's suggestions from the atlas.
+QAbstractItemView* Suggestions(QWidget* window, int panel) {
+    for (auto* completer : window->findChildren<QCompleter*>())
+        if (completer->widget() && completer->widget()->objectName() == ui::Indexed("txtCity", panel))
+            return completer->popup();
+    ADD_FAILURE() << "no suggestions for panel " << panel;
+    return nullptr;
+}
+
+TEST_F(Desktop, ChoosingASuggestedPlaceFillsThePanelForItsDateAndTime) {
+    ASSERT_TRUE(app->Start());
+    Choose("cboYear(0)", 1942 - 1901);  // 1 January 1942, 12:00: India's war time
+    Choose("cboHH(0)", 12);
+    Type("txtCity(0)", "Benares");
+    QAbstractItemView* list = Suggestions(Main(), 0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GE(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Varanasi, Uttar Pradesh, India (Benares)");
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(list->isVisible());
+    const auto text = [this](const char* name) { return Find<QLineEdit>(Main(), name)->text().toStdString(); };
+    EXPECT_EQ(text("txtCity(0)"), "Varanasi");
+    EXPECT_EQ(text("txtState(0)"), "Uttar Pradesh");
+    EXPECT_EQ(text("txtCountry(0)"), "India");
+    EXPECT_EQ(text("txtLatD(0)") + ":" + text("txtLatM(0)"), "25:19");
+    EXPECT_EQ(text("txtLonD(0)") + ":" + text("txtLonM(0)"), "83:1");
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLat(0)")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(0)")->isChecked());
+    EXPECT_EQ(text("txtZoneHour(0)") + ":" + text("txtZoneMinute(0)"), "-5:-30");
+    EXPECT_TRUE(Find<QCheckBox>(Main(), "chkDST(0)")->isChecked());
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+6:30 (war time) on 1942-01-01");
+    ASSERT_TRUE(Main()->PlaceChoiceOf(0));
+    EXPECT_EQ(Main()->PlaceChoiceOf(0)->ZoneId, "Asia/Kolkata");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(1));
+
+    // The zone follows the date.
+    Choose("cboYear(0)", 1950 - 1901);
+    EXPECT_FALSE(Find<QCheckBox>(Main(), "chkDST(0)")->isChecked());
+    EXPECT_EQ(text("txtZoneHour(0)") + ":" + text("txtZoneMinute(0)"), "-5:-30");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:30 on 1950-01-01");
+    Choose("cboYear(0)", 1900 - 1901 + 6);  // 1906: standard time from the first of January
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:30 on 1906-01-01");
+}
+
+TEST_F(Desktop, HandEditsAfterAChoiceAreKept) {
+    ASSERT_TRUE(app->Start());
+    Click(Main(), "cmdNext");
+    Choose("cboYear(1)", 1974 - 1901);  // February 1974: the United States' year-round daylight saving
+    Choose("cboMonth(1)", 1);
+    Type("txtCity(1)", "Portland, Maine");
+    QAbstractItemView* list = Suggestions(Main(), 1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Portland, Maine, United States");
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), "5");
+    EXPECT_TRUE(Find<QCheckBox>(Main(), "chkDST(1)")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(3)")->isChecked());
+    EXPECT_EQ(Text(Main(), "lblPlace(1)"), "America/New_York, UTC-4:00 (daylight saving) on 1974-02-01");
+
+    Check("chkDST(1)");
+    EXPECT_EQ(Text(Main(), "lblPlace(1)"), "Entered by hand");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(1));
+    Choose("cboMonth(1)", 11);  // no longer followed
+    EXPECT_FALSE(Find<QCheckBox>(Main(), "chkDST(1)")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), "5");
+    EXPECT_TRUE(prompt.Messages.empty());
+}
+
+TEST_F(Desktop, TypingAPlaceByHandStillWorksAsBefore) {
+    ASSERT_TRUE(app->Start());
+    Type("txtCity(0)", "Nowhereville");
+    Type("txtState(0)", "Some State");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtCity(0)")->text(), "Nowhereville");
+    EXPECT_FALSE(Suggestions(Main(), 0)->isVisible());
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(0));
+    // The picker's zone after a chosen place counts as entered by hand.
+    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Chennai", "Tamil Nadu", "India", "IN", "Asia/Kolkata", 13.0878, 80.2785, false});
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:21 on 1901-01-01\nUTC+5:21:10 rounded to UTC+5:21.");
+    Main()->SetZoneTexts(0, "-5", "-30");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Entered by hand");
 }
 
 // Two real processes: the first copy holds the guard; a second sees it; once
