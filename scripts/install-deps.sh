@@ -28,3 +28,6 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The atlas's historical zones are only as good as the tz database: bring
+# it up to date whenever the package lists are fresh.
+$sudo apt-get install -y -qq --only-upgrade tzdata

@@ -72,6 +72,8 @@ PlaceField::PlaceField(const PlaceControls& controls, const PlaceAtlas& atlas, Q
 }
 
 void PlaceField::Suggest(const QString& text) {
+    // A city typed over the chosen one no longer names the place of the fields.
+    if (choice_ && S(text) != choice_->Name) EnteredByHand();
     const atlas::Atlas* a = atlas_.Get();
     if (!a) return;
     model_->SetPlaces(a->Search(S(text), SuggestionCount));

@@ -610,6 +610,8 @@ TEST_F(Desktop, AboutWindowIsModalAndOkLeavesTheInputWindowAsItWas) {
             EXPECT_EQ(about->objectName(), "frmAbout");
             EXPECT_EQ(about->windowTitle(), "DE Zazo Raza v1.20");
             EXPECT_TRUE(Text(about, "lblDescription").startsWith("Sade Sati implies to the relative position"));
+            EXPECT_TRUE(Text(about, "lblCredits").contains("GeoNames (geonames.org), licensed under Creative Commons "
+                                                           "Attribution 4.0 (CC BY 4.0)"));
             QTest::mouseClick(Find(about, "lblCoBrand"), Qt::LeftButton);
             QTest::mouseClick(Find(about, "cmdOK"), Qt::LeftButton);
         },
