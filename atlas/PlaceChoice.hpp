@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "atlas/Atlas.hpp"
 #include "atlas/ZoneTime.hpp"
@@ -23,6 +24,15 @@ struct PlaceChoice {
     static PlaceChoice FromPlace(const Place& place);
     // "Varanasi, Uttar Pradesh, India"
     std::string Title() const;
+
+    // One line of text, for keeping the choice in a file: name, state,
+    // country, country code, zone id, latitude and longitude (four
+    // decimals), and "LMT" when local mean time was asked for, separated by
+    // TAB. Tabs and line breaks inside a name become blanks.
+    std::string ToText() const;
+    // Empty when the text is no such line (wrong field count, a number
+    // that does not read or lies out of range, no zone id).
+    static std::optional<PlaceChoice> FromText(std::string_view text);
 };
 
 // Degrees and minutes of an angle, rounded to the nearest minute.

@@ -173,7 +173,7 @@ std::optional<ZonedCivilTime> CivilTimeAt(std::string_view zoneId, double julian
     const date::time_zone* zone = Locate(zoneId);
     if (!zone || !std::isfinite(julianDayUt)) return std::nullopt;
     // Julian day 2440587.5 is 1970-01-01 00:00 UT.
-    const double secondsSinceEpoch = std::round((julianDayUt - 2440587.5) * 86400.0 / 60.0) * 60.0;
+    const double secondsSinceEpoch = std::round((julianDayUt - 2440587.5) * 86400.0);
     if (std::abs(secondsSinceEpoch) > 1e11) return std::nullopt;
     const date::sys_seconds moment{seconds{static_cast<long long>(secondsSinceEpoch)}};
     date::local_seconds local;

@@ -59,7 +59,9 @@ std::string OffsetTextWithSeconds(int seconds);
 std::string ZoneNote(const ZoneState& state, const CivilMoment& local);
 
 // The civil date and time in a zone at a moment given as a Julian day of
-// universal time, to the nearest minute, with the zone's abbreviation then.
+// universal time (taken to the nearest second, shown to the minute with the
+// seconds dropped, as the timeline's other dates), with the zone's
+// abbreviation then.
 // Empty when the zone is unknown.
 struct ZonedCivilTime {
     CivilMoment Local;

@@ -267,6 +267,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     app::Session session;
     session.EphemerisChoice = ToEphemeris(o.ephemeris);
     const bool fromBirth = o.moonSign.empty();
+    std::string placeZone;  // the current day's place from the atlas: dates on its clocks
     if (fromBirth) {
         if (o.birth.date.empty() || o.birth.time.empty())
             throw BadOption("give --birth-date and --birth-time (with the birth place and zone), or --moon-sign");
@@ -294,7 +295,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
             }
         }
         ApplyPlace(birth, "birth", atlas, err);
-        ApplyPlace(now, "now", atlas, err);
+        if (const auto place = ApplyPlace(now, "now", atlas, err)) placeZone = place->Choice.ZoneId;
         if (now.date.empty() || now.time.empty()) {
             // Today, in universal time, unless a moment is given.
             const UtcMoment utc = SystemClockNow();
@@ -365,7 +366,20 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
         return 0;
     }
 
-    const std::string zoneText = zone == 0 ? "UT" : "the current day's zone";
+    // Dates on the clocks of the current day's place, daylight saving
+    // included, when it came from the atlas; else in the current day's zone.
+    const auto dateText = [&](double jd) {
+        if (!placeZone.empty())
+            if (const auto t = atlas::CivilTimeAt(placeZone, jd)) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t->Local.Year, t->Local.Month,
+                              t->Local.Day, t->Local.Hour, t->Local.Minute);
+                return std::string(text);
+            }
+        return reading::LocalDateText(jd, zone);
+    };
+    const auto dayText = [&](double jd) { return dateText(jd).substr(0, 10); };
+    const std::string zoneText = !placeZone.empty() ? placeZone + " time" : zone == 0 ? "UT" : "the current day's zone";
     out << "Sade Sati timeline, Moon sign " << session.MoonSign << " (dates in " << zoneText << ")\n";
     out << "Saturn by the " << session.Precise().Description() << ".\n\n";
     Wrapped(out, position, "");
@@ -373,15 +387,15 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     if (boundary) Wrapped(out, boundary->Sentence, "");
     out << '\n';
     for (const auto& p : timeline.Periods) {
-        out << "Sade Sati " << reading::LocalDayText(p.Start, zone) << " to " << reading::LocalDayText(p.End, zone) << '\n';
+        out << "Sade Sati " << dayText(p.Start) << " to " << dayText(p.End) << '\n';
         for (const auto& ph : p.Phases)
             out << "  " << std::left << std::setw(8) << reading::PhaseName(ph.Phase) << std::setw(10) << sign(ph.Sign)
-                << reading::LocalDateText(ph.Start, zone) << "  to  " << reading::LocalDateText(ph.End, zone) << '\n';
+                << dateText(ph.Start) << "  to  " << dateText(ph.End) << '\n';
     }
     if (!timeline.Dhaiya.empty()) out << "\nDhaiya\n";
     for (const auto& d : timeline.Dhaiya)
         out << "  " << std::left << std::setw(14) << reading::DhaiyaName(d.Kind) << std::setw(10) << sign(d.Sign)
-            << reading::LocalDayText(d.Start, zone) << " to " << reading::LocalDayText(d.End, zone) << '\n';
+            << dayText(d.Start) << " to " << dayText(d.End) << '\n';
     return 0;
 }
 

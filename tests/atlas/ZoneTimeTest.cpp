@@ -30,31 +30,38 @@ TEST(ZoneTime, UnknownZoneGivesNothing) {
     EXPECT_FALSE(atlas::CivilTimeText("Mars/Olympus_Mons", 2451545.0));
 }
 
-TEST(ZoneTime, SkippedClockTimeIsReadWithTheOffsetBeforeTheChange) {
-    const atlas::CivilMoment local{2021, 3, 14, 2, 30};
-    const auto state = atlas::ZoneStateAt("America/New_York", local);
+// Clock times that the change to or from daylight saving skipped or
+// repeated (America/New_York, 2021).
+struct ClockCase {
+    const char* Name;
+    atlas::CivilMoment Local;
+    atlas::ClockTime Clock;
+    int OffsetSeconds, OtherOffsetSeconds;
+    bool DaylightSaving;
+    const char* Note;
+};
+class ClockTimes : public testing::TestWithParam<ClockCase> {};
+TEST_P(ClockTimes, AreNamedWithTheOffsetTaken) {
+    const ClockCase& c = GetParam();
+    const auto state = atlas::ZoneStateAt("America/New_York", c.Local);
     ASSERT_TRUE(state);
-    EXPECT_EQ(state->Clock, atlas::ClockTime::Skipped);
-    EXPECT_EQ(state->OffsetSeconds, -18000);
-    EXPECT_EQ(state->OtherOffsetSeconds, -14400);
-    EXPECT_FALSE(state->DaylightSaving);
-    EXPECT_EQ(atlas::ZoneNote(*state, local),
+    EXPECT_EQ(state->Clock, c.Clock);
+    EXPECT_EQ(state->OffsetSeconds, c.OffsetSeconds);
+    EXPECT_EQ(state->OtherOffsetSeconds, c.OtherOffsetSeconds);
+    EXPECT_EQ(state->DaylightSaving, c.DaylightSaving);
+    EXPECT_EQ(atlas::ZoneNote(*state, c.Local), c.Note);
+}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NewYork2021, ClockTimes, testing::Values(
+    ClockCase{"SkippedReadWithTheOffsetBefore", {2021, 3, 14, 2, 30}, atlas::ClockTime::Skipped, -18000, -14400, false,
               "02:30 on 2021-03-14 never happened (the clocks went forward from UTC-5:00 to UTC-4:00); "
-              "read with UTC-5:00, the offset before the change.");
-}
-
-TEST(ZoneTime, RepeatedClockTimeIsReadAsTheFirst) {
-    const atlas::CivilMoment local{2021, 11, 7, 1, 30};
-    const auto state = atlas::ZoneStateAt("America/New_York", local);
-    ASSERT_TRUE(state);
-    EXPECT_EQ(state->Clock, atlas::ClockTime::Repeated);
-    EXPECT_EQ(state->OffsetSeconds, -14400);
-    EXPECT_EQ(state->OtherOffsetSeconds, -18000);
-    EXPECT_TRUE(state->DaylightSaving);
-    EXPECT_EQ(atlas::ZoneNote(*state, local),
+              "read with UTC-5:00, the offset before the change."},
+    ClockCase{"RepeatedReadAsTheFirst", {2021, 11, 7, 1, 30}, atlas::ClockTime::Repeated, -14400, -18000, true,
               "01:30 on 2021-11-07 happened twice (the clocks went back from UTC-4:00 to UTC-5:00); "
-              "read as the first, UTC-4:00.");
-}
+              "read as the first, UTC-4:00."},
+    ClockCase{"JustAfterTheSkip", {2021, 3, 14, 3, 0}, atlas::ClockTime::Normal, -14400, 0, true, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 TEST(ZoneTime, OffsetWithSecondsIsRoundedToTheMinuteAndSaysSo) {
     const atlas::CivilMoment local{1900, 1, 1, 12, 0};
@@ -133,6 +140,35 @@ TEST(PlaceChoice, LocalMeanTimeOnRequest) {
     EXPECT_EQ(r->Line, "Asia/Kolkata, local mean time UTC+5:32 on 2000-01-01");
     EXPECT_EQ(r->Note, "Local mean time from the longitude, 4 minutes a degree. UTC+5:32:02 rounded to UTC+5:32.");
 }
+
+TEST(PlaceChoice, TextLineRoundTrips) {
+    const atlas::PlaceChoice chosen{"São Paulo", "São Paulo", "Brazil", "BR", "America/Sao_Paulo", -23.5475, -46.6361, true};
+    const std::string line = chosen.ToText();
+    EXPECT_EQ(line, "São Paulo\tSão Paulo\tBrazil\tBR\tAmerica/Sao_Paulo\t-23.5475\t-46.6361\tLMT");
+    const auto back = atlas::PlaceChoice::FromText(line);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ToText(), line);
+    EXPECT_TRUE(back->LocalMeanTime);
+    EXPECT_DOUBLE_EQ(back->Longitude, -46.6361);
+}
+
+struct BadChoiceText {
+    const char* Name;
+    const char* Text;
+};
+class PlaceChoiceText : public testing::TestWithParam<BadChoiceText> {};
+TEST_P(PlaceChoiceText, IsRefusedWhenMalformed) { EXPECT_FALSE(atlas::PlaceChoice::FromText(GetParam().Text)); }
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Bad, PlaceChoiceText, testing::Values(
+    BadChoiceText{"Empty",            ""},
+    BadChoiceText{"TooFewFields",     "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\t18.5196\t73.8553"},
+    BadChoiceText{"NoZone",           "Pune\tMaharashtra\tIndia\tIN\t\t18.5196\t73.8553\t"},
+    BadChoiceText{"LatitudeTooLarge", "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\t98.5196\t73.8553\t"},
+    BadChoiceText{"NotANumber",       "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\tnan\t73.8553\t"},
+    BadChoiceText{"TrailingJunk",     "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\t18.5x\t73.8553\t"},
+    BadChoiceText{"UnknownMark",      "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\t18.5196\t73.8553\tGMT"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 TEST(PlaceChoice, CoordinatesRoundToTheMinute) {
     const auto lat = atlas::ToAngleFields(-23.5475);

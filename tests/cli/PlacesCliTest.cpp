@@ -5,20 +5,12 @@
 #include <sstream>
 
 #include "cli/CliApp.hpp"
+#include "RunCli.hpp"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), "sadesati");
-    std::ostringstream out, err;
-    const int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using clitest::Outcome;
+using clitest::RunCli;
 
 std::vector<std::string> Reading(std::vector<std::string> birthPlace) {
     std::vector<std::string> args{"reading",      "--name",     "Asha",       "--birth-date", "1942-01-01",
@@ -145,6 +137,27 @@ TEST(CliPlaces, TimelineTakesThePlaces) {
     ASSERT_EQ(h.code, 0) << h.err;
     EXPECT_EQ(nlohmann::json::parse(p.out)["start"], nlohmann::json::parse(h.out)["start"]);
     EXPECT_EQ(nlohmann::json::parse(p.out)["moonSign"], nlohmann::json::parse(h.out)["moonSign"]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliPlaces, TimelineDatesOnTheClocksOfTheCurrentDaysPlace) {
+    const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",
+                                          "--birth-place", "New Delhi", "--now-date", "2026-12-12", "--now-time",
+                                          "10:00"};
+    auto byPlace = common;
+    byPlace.insert(byPlace.end(), {"--now-place", "Kolkata"});
+    auto byHand = common;
+    byHand.insert(byHand.end(), {"--now-zone", "-5:-30", "--now-lon", "88:22E", "--now-lat", "22:34N"});
+    const Outcome p = RunCli(byPlace), h = RunCli(byHand);
+    ASSERT_EQ(p.code, 0) << p.err;
+    ASSERT_EQ(h.code, 0) << h.err;
+    // India keeps one offset all year since 1945: the same dates, named by zone.
+    const auto body = [](const std::string& text) { return text.substr(text.find('\n')); };
+    EXPECT_TRUE(p.out.starts_with("Sade Sati timeline, Moon sign Dhanush (dates in Asia/Kolkata time)\n")) << p.out;
+    EXPECT_EQ(body(p.out), body(h.out));
 }
 
 }  // namespace
