@@ -29,6 +29,7 @@ test-asan: deps
 bench: build
 	./build/bin/engine_bench
 	./build/bin/atlas_bench
+	./build/bin/window_bench
 
 clean:
 	rm -rf build build-asan build-release

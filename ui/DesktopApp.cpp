@@ -19,7 +19,8 @@ constexpr std::string_view EphemerisKey = "Ephemeris";
 
 }  // namespace
 
-DesktopApp::DesktopApp(Services services) : services_(std::move(services)), pages_(services_.Launcher) {}
+DesktopApp::DesktopApp(Services services, PlaceAtlas::Loader places)
+    : services_(std::move(services)), pages_(services_.Launcher), places_(std::move(places)) {}
 
 DesktopApp::~DesktopApp() {
     quitting_ = true;

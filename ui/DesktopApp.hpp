@@ -34,7 +34,8 @@ struct Services {
 class DesktopApp : public QObject {
     Q_OBJECT
 public:
-    explicit DesktopApp(Services services);
+    // `places` reads the City fields' atlas (on a thread of its own).
+    explicit DesktopApp(Services services, PlaceAtlas::Loader places = PlaceAtlas::BuiltIn);
     ~DesktopApp() override;
 
     // The start-up sequence. False when the program ends at once (a second

@@ -12,13 +12,14 @@
 
 namespace ui {
 
-PlaceAtlas::PlaceAtlas()
-    : loading_(std::async(std::launch::async, []() -> std::shared_ptr<const atlas::Atlas> {
-          std::string error;
-          auto loaded = atlas::Atlas::BuiltIn(error);
-          if (!loaded) return nullptr;
-          return std::make_shared<const atlas::Atlas>(std::move(*loaded));
-      }).share()) {}
+std::shared_ptr<const atlas::Atlas> PlaceAtlas::BuiltIn() {
+    std::string error;
+    auto loaded = atlas::Atlas::BuiltIn(error);
+    if (!loaded) return nullptr;
+    return std::make_shared<const atlas::Atlas>(std::move(*loaded));
+}
+
+PlaceAtlas::PlaceAtlas(Loader load) : loading_(std::async(std::launch::async, std::move(load)).share()) {}
 
 const atlas::Atlas* PlaceAtlas::Get() const { return loading_.get().get(); }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -28,7 +29,11 @@ namespace ui {
 // at once; the first search waits for it if it is not ready.
 class PlaceAtlas {
 public:
-    PlaceAtlas();
+    using Loader = std::function<std::shared_ptr<const atlas::Atlas>()>;
+    // The list built into the program.
+    static std::shared_ptr<const atlas::Atlas> BuiltIn();
+
+    explicit PlaceAtlas(Loader load = BuiltIn);
     // Null when the built-in list could not be read (the fields then work
     // as plain text fields).
     const atlas::Atlas* Get() const;
