@@ -1,5 +1,7 @@
 #include "ui/DesktopApp.hpp"
 
+#include <QTimer>
+
 #include "app/FileIo.hpp"
 #include "app/SavedReading.hpp"
 #include "ui/frmAbout.hpp"
@@ -50,6 +52,8 @@ bool DesktopApp::Start() {
     EnsureMainWindow()->show();
     startup_->hide();
     startup_->CoBrand_Randomize();
+    // The atlas is read after the window has been drawn.
+    QTimer::singleShot(0, this, [this] { places_.StartLoading(); });
     return true;
 }
 

@@ -60,8 +60,9 @@ public:
 
     app::Session& Session() { return session_; }
     online::Pages& Pages() { return pages_; }
-    // The atlas of the City fields, read in the background from the start.
-    const PlaceAtlas& Places() const { return places_; }
+    // The atlas of the City fields, read in the background once the input
+    // window is up.
+    PlaceAtlas& Places() { return places_; }
     app::UserPrompt& Prompt() { return services_.Prompt; }
     app::UrlLauncher& Launcher() { return services_.Launcher; }
     frmMain* MainWindow() const;

@@ -19,9 +19,16 @@ std::shared_ptr<const atlas::Atlas> PlaceAtlas::BuiltIn() {
     return std::make_shared<const atlas::Atlas>(std::move(*loaded));
 }
 
-PlaceAtlas::PlaceAtlas(Loader load) : loading_(std::async(std::launch::async, std::move(load)).share()) {}
+PlaceAtlas::PlaceAtlas(Loader load) : load_(std::move(load)) {}
 
-const atlas::Atlas* PlaceAtlas::Get() const { return loading_.get().get(); }
+void PlaceAtlas::StartLoading() {
+    if (!loading_.valid()) loading_ = std::async(std::launch::async, load_).share();
+}
+
+const atlas::Atlas* PlaceAtlas::Get() {
+    StartLoading();
+    return loading_.get().get();
+}
 
 void PlaceListModel::SetPlaces(std::vector<atlas::Place> places) {
     beginResetModel();
@@ -49,7 +56,7 @@ QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
     return text;
 }
 
-PlaceField::PlaceField(const PlaceControls& controls, const PlaceAtlas& atlas, QObject* parent)
+PlaceField::PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject* parent)
     : QObject(parent), c_(controls), atlas_(atlas), model_(new PlaceListModel(this)), completer_(new QCompleter(this)) {
     completer_->setModel(model_);
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);

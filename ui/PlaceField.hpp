@@ -25,8 +25,8 @@ class QRadioButton;
 
 namespace ui {
 
-// The atlas, read on a thread of its own so that the input window comes up
-// at once; the first search waits for it if it is not ready.
+// The atlas, read on a thread of its own once the input window is up; the
+// first search starts the reading if nothing has, and waits for it.
 class PlaceAtlas {
 public:
     using Loader = std::function<std::shared_ptr<const atlas::Atlas>()>;
@@ -34,11 +34,13 @@ public:
     static std::shared_ptr<const atlas::Atlas> BuiltIn();
 
     explicit PlaceAtlas(Loader load = BuiltIn);
+    void StartLoading();
     // Null when the built-in list could not be read (the fields then work
     // as plain text fields).
-    const atlas::Atlas* Get() const;
+    const atlas::Atlas* Get();
 
 private:
+    Loader load_;
     std::shared_future<std::shared_ptr<const atlas::Atlas>> loading_;
 };
 
@@ -73,7 +75,7 @@ public:
     static constexpr std::size_t SuggestionCount = 20;
     static constexpr const char* EnteredByHandText = "Entered by hand";
 
-    PlaceField(const PlaceControls& controls, const PlaceAtlas& atlas, QObject* parent);
+    PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject* parent);
 
     // The place chosen from the atlas, while its values stand in the fields.
     const std::optional<atlas::PlaceChoice>& Choice() const { return choice_; }
@@ -91,7 +93,7 @@ private:
     atlas::CivilMoment PanelMoment() const;
 
     PlaceControls c_;
-    const PlaceAtlas& atlas_;
+    PlaceAtlas& atlas_;
     PlaceListModel* model_;
     QCompleter* completer_;
     std::optional<atlas::PlaceChoice> choice_;
