@@ -116,6 +116,9 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     setMinimumWidth(700);
     ShowPanel(0);
     adjustSize();
+    // adjustSize() keeps a window within two thirds of the screen; the
+    // panels need their full height (the place line under the City).
+    resize(size().expandedTo(sizeHint()));
 }
 
 void frmMain::CreateMenus() {
@@ -224,6 +227,10 @@ QWidget* frmMain::BuildPanel(int p) {
     panel.placeLine = new QLabel(frame);
     panel.placeLine->setObjectName(Indexed("lblPlace", p));
     panel.placeLine->setWordWrap(true);
+    panel.placeLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the zone line and a note of two lines, so that the window
+    // keeps its size when a place is chosen.
+    panel.placeLine->setMinimumHeight(3 * panel.placeLine->fontMetrics().lineSpacing());
     grid->addWidget(panel.placeLine, row, 1, 1, 3);
     ++row;
 
