@@ -64,6 +64,7 @@ PlaceField::PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject
     completer_->setWidget(c_.City);
     completer_->popup()->setObjectName(QStringLiteral("placeSuggestions"));
     c_.Line->clear();
+    c_.LocalMeanTime->setEnabled(false);
 
     connect(c_.City, &QLineEdit::textEdited, this, &PlaceField::Suggest);
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& index) {
@@ -74,6 +75,11 @@ PlaceField::PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject
         connect(edit, &QLineEdit::textEdited, this, &PlaceField::EnteredByHand);
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{c_.North, c_.South, c_.East, c_.West, c_.Dst})
         connect(button, &QAbstractButton::clicked, this, &PlaceField::EnteredByHand);
+    connect(c_.LocalMeanTime, &QAbstractButton::clicked, this, [this](bool checked) {
+        if (!choice_) return;
+        choice_->LocalMeanTime = checked;
+        Refill();
+    });
     // The zone follows the panel's date and time.
     for (QComboBox* list : {c_.Month, c_.Day, c_.Year, c_.Hour, c_.Minute})
         connect(list, &QComboBox::currentIndexChanged, this, &PlaceField::Refill);
@@ -97,6 +103,8 @@ void PlaceField::Suggest(const QString& text) {
 void PlaceField::SetChoice(const atlas::PlaceChoice& choice) {
     choice_ = choice;
     filling_ = true;
+    c_.LocalMeanTime->setEnabled(true);
+    c_.LocalMeanTime->setChecked(choice.LocalMeanTime);
     c_.City->setText(Q(choice.Name));
     c_.State->setText(Q(choice.Admin));
     c_.Country->setText(Q(choice.Country));
@@ -115,6 +123,8 @@ void PlaceField::SetChoice(const atlas::PlaceChoice& choice) {
 void PlaceField::EnteredByHand() {
     if (filling_ || !choice_) return;
     choice_.reset();
+    c_.LocalMeanTime->setChecked(false);
+    c_.LocalMeanTime->setEnabled(false);
     c_.Line->setText(QString::fromLatin1(EnteredByHandText));
 }
 

@@ -66,6 +66,7 @@ struct PlaceControls {
     QCheckBox* Dst;
     QComboBox *Month, *Day, *Year, *Hour, *Minute;
     QLabel* Line;  // what was used
+    QCheckBox* LocalMeanTime;  // the place's own mean time instead of its zone
 };
 
 class PlaceField : public QObject {

@@ -223,6 +223,10 @@ QWidget* frmMain::BuildPanel(int p) {
     panel.browser->setObjectName(Indexed("cmdBrowser", p));
     connect(panel.browser, &QPushButton::clicked, this, [this, p] { SearchPlace(p); });
     grid->addWidget(panel.browser, row, 1, 1, 3, Qt::AlignLeft);
+    panel.localMeanTime = new QCheckBox(QStringLiteral("Local mean time"), frame);
+    panel.localMeanTime->setObjectName(Indexed("chkLMT", p));
+    panel.localMeanTime->setToolTip(QStringLiteral("The chosen place's own mean time, from its longitude (4 minutes a degree)"));
+    grid->addWidget(panel.localMeanTime, row, 3, Qt::AlignRight);
     ++row;
     panel.placeLine = new QLabel(frame);
     panel.placeLine->setObjectName(Indexed("lblPlace", p));
@@ -299,7 +303,7 @@ QWidget* frmMain::BuildPanel(int p) {
     panel.place = new PlaceField({panel.city, panel.state, panel.country, panel.latDeg, panel.latMin, panel.lonDeg,
                                   panel.lonMin, panel.zoneHour, panel.zoneMinute, panel.north, panel.south, panel.east,
                                   panel.west, panel.dst, panel.month, panel.day, panel.year, panel.hour, panel.minute,
-                                  panel.placeLine},
+                                  panel.placeLine, panel.localMeanTime},
                                  app_.Places(), this);
 
     auto* buttons = new QHBoxLayout;

@@ -69,6 +69,7 @@ private:
         QLabel* tzHelp = nullptr;
         QPushButton* browser = nullptr;
         QLabel* placeLine = nullptr;
+        QCheckBox* localMeanTime = nullptr;
         PlaceField* place = nullptr;
     };
 

@@ -846,6 +846,26 @@ TEST_F(Desktop, TypingAPlaceByHandStillWorksAsBefore) {
     EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:21 on 1901-01-01\nUTC+5:21:10 rounded to UTC+5:21.");
     Main()->SetZoneTexts(0, "-5", "-30");
     EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Entered by hand");
+    EXPECT_FALSE(Find<QCheckBox>(Main(), "chkLMT(0)")->isEnabled());
+}
+
+TEST_F(Desktop, LocalMeanTimeOnRequest) {
+    ASSERT_TRUE(app->Start());
+    EXPECT_FALSE(Find<QCheckBox>(Main(), "chkLMT(0)")->isEnabled());
+    Choose("cboYear(0)", 2000 - 1901);
+    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Varanasi", "Uttar Pradesh", "India", "IN", "Asia/Kolkata", 25.3167, 83.0104, false});
+    Check("chkLMT(0)");
+    // 83.0104 degrees East: 5 h 32 min 2 s.
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "-5");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(0)")->text(), "-32");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, local mean time UTC+5:32 on 2000-01-01\n"
+                                           "Local mean time from the longitude, 4 minutes a degree. "
+                                           "UTC+5:32:02 rounded to UTC+5:32.");
+    ASSERT_TRUE(Main()->PlaceChoiceOf(0));
+    EXPECT_TRUE(Main()->PlaceChoiceOf(0)->LocalMeanTime);
+    Check("chkLMT(0)");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(0)")->text(), "-30");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:30 on 2000-01-01");
 }
 
 // Two real processes: the first copy holds the guard; a second sees it; once
