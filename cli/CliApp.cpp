@@ -34,6 +34,7 @@ struct PanelOptions {
     std::string date, time, zone, lon, lat;
     bool dst = false;
     std::string place;  // a place of the atlas, standing for lon, lat, zone and dst
+    bool localMeanTime = false;  // the place's own mean time instead of its zone
 };
 
 std::smatch MatchOrThrow(const std::string& value, const std::regex& pattern, const std::string& what) {
@@ -96,8 +97,11 @@ app::PanelEntries Entries(const PanelOptions& o, const std::string& prefix, cons
 // named.
 std::optional<PlaceFill> ApplyPlace(PanelOptions& o, const std::string& prefix, std::optional<atlas::Atlas>& atlas,
                                     std::ostream& err) {
-    if (o.place.empty()) return std::nullopt;
     const std::string option = "--" + prefix + "-place";
+    if (o.place.empty()) {
+        if (o.localMeanTime) throw PlaceOptionError("--" + prefix + "-lmt needs " + option);
+        return std::nullopt;
+    }
     if (!o.lon.empty() || !o.lat.empty() || !o.zone.empty() || o.dst)
         throw PlaceOptionError(option + " stands for --" + prefix + "-lon, --" + prefix + "-lat, --" + prefix +
                                "-zone and --" + prefix + "-dst: give either the place or those");
@@ -106,7 +110,7 @@ std::optional<PlaceFill> ApplyPlace(PanelOptions& o, const std::string& prefix, 
     std::sscanf(o.date.c_str(), "%d-%d-%d", &local.Year, &local.Month, &local.Day);
     std::sscanf(o.time.c_str(), "%d:%d", &local.Hour, &local.Minute);
     if (!atlas) atlas = LoadAtlas();
-    PlaceFill fill = ResolvePlaceOption(*atlas, o.place, option, local, err);
+    PlaceFill fill = ResolvePlaceOption(*atlas, o.place, option, local, o.localMeanTime, err);
     o.lon = fill.Lon;
     o.lat = fill.Lat;
     o.zone = fill.Zone;
@@ -118,6 +122,8 @@ void AddPlaceOption(CLI::App* cmd, PanelOptions& o, const std::string& prefix) {
     const std::string when = prefix == "birth" ? "of birth" : "of the current day";
     cmd->add_option("--" + prefix + "-place", o.place,
                     "place " + when + " from the atlas (\"Varanasi, IN\"), instead of --" + prefix + "-lon, -lat, -zone and -dst");
+    cmd->add_flag("--" + prefix + "-lmt", o.localMeanTime,
+                  "with --" + prefix + "-place: the place's local mean time (4 minutes a degree) instead of its zone");
 }
 
 class OptionsView : public app::CalculationView {

@@ -29,7 +29,7 @@ atlas::Atlas LoadAtlas() {
 }
 
 PlaceFill ResolvePlaceOption(const atlas::Atlas& atlas, const std::string& text, const std::string& option,
-                             const atlas::CivilMoment& local, std::ostream& err) {
+                             const atlas::CivilMoment& local, bool localMeanTime, std::ostream& err) {
     const auto found = atlas.Search(text, 4);
     if (found.empty()) throw PlaceOptionError(option + ": no place called '" + text + "' in the atlas");
     if (found.size() > 1 && found[1].Match == found[0].Match) {
@@ -38,6 +38,7 @@ PlaceFill ResolvePlaceOption(const atlas::Atlas& atlas, const std::string& text,
     }
     PlaceFill fill;
     fill.Choice = atlas::PlaceChoice::FromPlace(found[0]);
+    fill.Choice.LocalMeanTime = localMeanTime;
     const auto at = atlas::ResolvePlace(fill.Choice, local);
     if (!at) throw PlaceOptionError(option + ": the time zone " + fill.Choice.ZoneId + " is not in the system's tz database");
     fill.At = *at;

@@ -33,9 +33,10 @@ struct PlaceFill {
 atlas::Atlas LoadAtlas();
 
 // The best match of `text` at the panel's local date ("YYYY-MM-DD") and
-// time ("HH:MM"). Several equally good matches: the first, named on `err`.
+// time. Several equally good matches: the first, named on `err`. With
+// `localMeanTime` the zone is the place's own mean time.
 PlaceFill ResolvePlaceOption(const atlas::Atlas& atlas, const std::string& text, const std::string& option,
-                             const atlas::CivilMoment& local, std::ostream& err);
+                             const atlas::CivilMoment& local, bool localMeanTime, std::ostream& err);
 
 // {name, admin, country, countryCode, latitude, longitude, timeZone,
 //  utcOffsetMinutes, daylightSaving, note}

@@ -73,6 +73,15 @@ TEST(CliPlaces, BirthPlaceStandsForCoordinatesZoneAndDst) {
     EXPECT_FALSE(p.contains("nowPlace"));
 }
 
+TEST(CliPlaces, LocalMeanTimeOnRequest) {
+    const Outcome o = RunCli(Reading({"--birth-place", "Varanasi, IN", "--birth-lmt"}));
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto place = nlohmann::json::parse(o.out)["birthPlace"];
+    EXPECT_EQ(place["utcOffsetMinutes"], 332);  // 83.0104 degrees East
+    EXPECT_EQ(place["daylightSaving"], false);
+    EXPECT_EQ(place["line"], "Asia/Kolkata, local mean time UTC+5:32 on 1942-01-01");
+}
+
 TEST(CliPlaces, SkippedClockTimeIsNamedInTheNote) {
     auto args = Reading({"--birth-place", "New York City"});
     args[4] = "2021-03-14";
@@ -120,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "--birth-place stands for --birth-lon, --birth-lat, --birth-zone and --birth-dst"},
                     BadPlaceCase{"PlaceWithZone", {"--birth-place", "Varanasi", "--birth-zone", "-5:-30"},
                                  "give either the place or those"},
+                    BadPlaceCase{"LocalMeanTimeWithoutPlace", {"--birth-lon", "83:1E", "--birth-lat", "25:19N", "--birth-lmt"},
+                                 "--birth-lmt needs --birth-place"},
                     BadPlaceCase{"NowPlaceWithLongitude",
                                  {"--birth-place", "Varanasi", "--now-place", "Delhi", "--now-lon", "77:13E"},
                                  "--now-place stands for"}),
