@@ -7,27 +7,16 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "fakes/FakePlatform.hpp"
+#include "fakes/FakeDesktopServices.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/frmMain.hpp"
 
 namespace {
 
-struct Fakes {
-    fakes::FakePrompt prompt;
-    fakes::FakeFileChooser files;
-    fakes::FakeGuard guard;
-    fakes::FakeClock clock;
-    fakes::FakeRandom random;
-    fakes::FakeLauncher launcher;
-    fakes::FakeSettings settings;
-    ui::Services Services() { return {prompt, files, guard, clock, random, launcher, settings, [] {}}; }
-};
-
 void WindowUp(benchmark::State& state, ui::PlaceAtlas::Loader places, bool untilSuggestions) {
     for (auto _ : state) {
-        Fakes f;
-        auto app = std::make_unique<ui::DesktopApp>(f.Services(), places);
+        fakes::DesktopFakes f;
+        auto app = std::make_unique<ui::DesktopApp>(f.Services([] {}), places);
         app->Start();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(app->MainWindow()->isVisible());

@@ -29,6 +29,7 @@
 #include <functional>
 
 #include "app/SavedReading.hpp"
+#include "fakes/FakeDesktopServices.hpp"
 #include "fakes/FakePlatform.hpp"
 #include "reading/RashiReading.hpp"
 #include "ui/DesktopApp.hpp"
@@ -75,21 +76,13 @@ QString Text(QWidget* window, const QString& name) {
     return label ? label->text() : QString();
 }
 
-class Desktop : public ::testing::Test {
+class Desktop : public ::testing::Test, public fakes::DesktopFakes {
 public:
-    fakes::FakePrompt prompt;
-    fakes::FakeFileChooser files;
-    fakes::FakeGuard guard;
-    fakes::FakeClock clock;
-    fakes::FakeRandom random;
-    fakes::FakeLauncher launcher;
-    fakes::FakeSettings settings;
     int exits = 0;
     std::unique_ptr<ui::DesktopApp> app;
 
     void SetUp() override {
-        app = std::make_unique<ui::DesktopApp>(
-            ui::Services{prompt, files, guard, clock, random, launcher, settings, [this] { ++exits; }});
+        app = std::make_unique<ui::DesktopApp>(Services([this] { ++exits; }));
     }
     void TearDown() override {
         app.reset();
