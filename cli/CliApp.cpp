@@ -287,17 +287,16 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
             now.time.clear();
             if (!atlas) atlas = LoadAtlas();
             const auto found = atlas->Search(now.place, 1);
-            if (!found.empty()) {
-                const double jd = engine::JulianDayNumber(utc.Month, utc.Day, utc.Year) - 0.5 +
-                                  (utc.Hour + utc.Minute / 60.0) / 24.0;
-                if (const auto local = atlas::CivilTimeAt(found[0].ZoneId, jd)) {
-                    char date[16], time[8];
-                    std::snprintf(date, sizeof date, "%04d-%02d-%02d", local->Local.Year, local->Local.Month,
-                                  local->Local.Day);
-                    std::snprintf(time, sizeof time, "%02d:%02d", local->Local.Hour, local->Local.Minute);
-                    now.date = date;
-                    now.time = time;
-                }
+            if (found.empty()) throw PlaceOptionError("--now-place: no place called '" + now.place + "' in the atlas");
+            const double jd =
+                engine::JulianDayNumber(utc.Month, utc.Day, utc.Year) - 0.5 + (utc.Hour + utc.Minute / 60.0) / 24.0;
+            if (const auto local = atlas::CivilTimeAt(found[0].ZoneId, jd)) {
+                char date[16], time[8];
+                std::snprintf(date, sizeof date, "%04d-%02d-%02d", local->Local.Year, local->Local.Month,
+                              local->Local.Day);
+                std::snprintf(time, sizeof time, "%02d:%02d", local->Local.Hour, local->Local.Minute);
+                now.date = date;
+                now.time = time;
             }
         }
         ApplyPlace(birth, "birth", atlas, err);

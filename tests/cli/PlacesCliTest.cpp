@@ -172,3 +172,22 @@ TEST(CliPlaces, TimelineDatesOnTheClocksOfTheCurrentDaysPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliPlaces, TimelineNowOnThePlacesClocksWhenNoMomentIsGiven) {
+    const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",
+                                          "--birth-place", "New Delhi", "--now-place"};
+    auto known = common;
+    known.push_back("London");
+    const Outcome o = RunCli(known);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(o.out.starts_with("Sade Sati timeline, Moon sign Dhanush (dates in Europe/London time)\n")) << o.out;
+    auto unknown = common;
+    unknown.push_back("Qqqqzzzz");
+    const Outcome bad = RunCli(unknown);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err, "sadesati: --now-place: no place called 'Qqqqzzzz' in the atlas\n");
+}
+
+}  // namespace
