@@ -36,6 +36,8 @@ test-asan: deps
 bench: build
 	./build/bin/engine_bench
 	./build/bin/report_bench
+	./build/bin/atlas_bench
+	./build/bin/window_bench
 
 package:
 	@bash scripts/install-deps.sh --package

@@ -16,6 +16,7 @@
 #include "app/TimeZones.hpp"
 #include "app/Validation.hpp"
 #include "cli/PdfReport.hpp"
+#include "cli/PlaceOptions.hpp"
 #include "engine/Calendar.hpp"
 #include "engine/VedicEngine.hpp"
 #include "reading/ResultLayout.hpp"
@@ -34,6 +35,8 @@ struct BadOption : std::runtime_error {
 struct PanelOptions {
     std::string date, time, zone, lon, lat;
     bool dst = false;
+    std::string place;  // a place of the atlas, standing for lon, lat, zone and dst
+    bool localMeanTime = false;  // the place's own mean time instead of its zone
 };
 
 // JSON is UTF-8: a byte that is not, in a name or a folder as the user gave
@@ -107,6 +110,40 @@ app::PanelEntries Entries(const PanelOptions& o, const std::string& prefix, cons
     place(o.lat, "lat", 'N', 'S', p.LatDegText, p.LatMinText, p.South, birth && birth->South);
     p.DstState = o.dst ? 1 : 0;
     return p;
+}
+
+// Fills the longitude, latitude, zone and DST options of a panel from its
+// place option, for the panel's date and time. Nothing when no place is
+// named.
+std::optional<PlaceFill> ApplyPlace(PanelOptions& o, const std::string& prefix, std::optional<atlas::Atlas>& atlas,
+                                    std::ostream& err) {
+    const std::string option = "--" + prefix + "-place";
+    if (o.place.empty()) {
+        if (o.localMeanTime) throw PlaceOptionError("--" + prefix + "-lmt needs " + option);
+        return std::nullopt;
+    }
+    if (!o.lon.empty() || !o.lat.empty() || !o.zone.empty() || o.dst)
+        throw PlaceOptionError(option + " stands for --" + prefix + "-lon, --" + prefix + "-lat, --" + prefix +
+                               "-zone and --" + prefix + "-dst: give either the place or those");
+    Entries(o, prefix, nullptr);  // the date and time must be well-formed first
+    atlas::CivilMoment local;
+    std::sscanf(o.date.c_str(), "%d-%d-%d", &local.Year, &local.Month, &local.Day);
+    std::sscanf(o.time.c_str(), "%d:%d", &local.Hour, &local.Minute);
+    if (!atlas) atlas = LoadAtlas();
+    PlaceFill fill = ResolvePlaceOption(*atlas, o.place, option, local, o.localMeanTime, err);
+    o.lon = fill.Lon;
+    o.lat = fill.Lat;
+    o.zone = fill.Zone;
+    o.dst = fill.Dst;
+    return fill;
+}
+
+void AddPlaceOption(CLI::App* cmd, PanelOptions& o, const std::string& prefix) {
+    const std::string when = prefix == "birth" ? "of birth" : "of the current day";
+    cmd->add_option("--" + prefix + "-place", o.place,
+                    "place " + when + " from the atlas (\"Varanasi, IN\"), instead of --" + prefix + "-lon, -lat, -zone and -dst");
+    cmd->add_flag("--" + prefix + "-lmt", o.localMeanTime,
+                  "with --" + prefix + "-place: the place's local mean time (4 minutes a degree) instead of its zone");
 }
 
 class OptionsView : public app::CalculationView {
@@ -357,10 +394,34 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     session.Ayanamsa = ToAyanamsa(o.ayanamsa);
     const bool fromBirth = o.moonSign.empty();
     std::optional<ReportDetails> details;  // what the printed report shows as entered
+    std::string placeZone;  // the current day's place from the atlas: dates on its clocks
     if (fromBirth) {
         if (o.birth.date.empty() || o.birth.time.empty())
             throw BadOption("give --birth-date and --birth-time (with the birth place and zone), or --moon-sign");
         PanelOptions now = o.now;
+        PanelOptions birth = o.birth;
+        std::optional<atlas::Atlas> atlas;
+        if (!now.place.empty() && (now.date.empty() || now.time.empty())) {
+            // Now, on the clocks of the current day's place.
+            const UtcMoment utc = SystemClockNow();
+            now.date.clear();
+            now.time.clear();
+            if (!atlas) atlas = LoadAtlas();
+            const auto found = atlas->Search(now.place, 1);
+            if (found.empty()) throw PlaceOptionError("--now-place: no place called '" + now.place + "' in the atlas");
+            const double jd =
+                engine::JulianDayNumber(utc.Month, utc.Day, utc.Year) - 0.5 + (utc.Hour + utc.Minute / 60.0) / 24.0;
+            if (const auto local = atlas::CivilTimeAt(found[0].ZoneId, jd)) {
+                char date[16], time[8];
+                std::snprintf(date, sizeof date, "%04d-%02d-%02d", local->Local.Year, local->Local.Month,
+                              local->Local.Day);
+                std::snprintf(time, sizeof time, "%02d:%02d", local->Local.Hour, local->Local.Minute);
+                now.date = date;
+                now.time = time;
+            }
+        }
+        ApplyPlace(birth, "birth", atlas, err);
+        if (const auto place = ApplyPlace(now, "now", atlas, err)) placeZone = place->Choice.ZoneId;
         if (now.date.empty() || now.time.empty()) {
             // Today, in universal time, unless a moment is given.
             const UtcMoment utc = SystemClockNow();
@@ -371,7 +432,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
             now.time = time;
             if (now.zone.empty()) now.zone = "0:0";
         }
-        const app::PanelEntries birthEntries = Entries(o.birth, "birth", nullptr);
+        const app::PanelEntries birthEntries = Entries(birth, "birth", nullptr);
         details = ReportDetails{o.name, birthEntries, Entries(now, "now", &birthEntries)};
         OptionsView view(o.name.empty() ? std::string("-") : o.name, birthEntries, details->Now);
         if (!session.RunCalculation(view)) {
@@ -435,7 +496,20 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
         return 0;
     }
 
-    const std::string zoneText = zone == 0 ? "UT" : "the current day's zone";
+    // Dates on the clocks of the current day's place, daylight saving
+    // included, when it came from the atlas; else in the current day's zone.
+    const auto dateText = [&](double jd) {
+        if (!placeZone.empty())
+            if (const auto t = atlas::CivilTimeAt(placeZone, jd)) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t->Local.Year, t->Local.Month,
+                              t->Local.Day, t->Local.Hour, t->Local.Minute);
+                return std::string(text);
+            }
+        return reading::LocalDateText(jd, zone);
+    };
+    const auto dayText = [&](double jd) { return dateText(jd).substr(0, 10); };
+    const std::string zoneText = !placeZone.empty() ? placeZone + " time" : zone == 0 ? "UT" : "the current day's zone";
     out << "Sade Sati timeline, Moon sign " << session.MoonSign << " (dates in " << zoneText << ")\n";
     out << "Saturn by the " << session.Precise().Description() << ".\n";
     Wrapped(out, session.AyanamsaSentence(), "");
@@ -445,15 +519,15 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     if (boundary) Wrapped(out, boundary->Sentence, "");
     out << '\n';
     for (const auto& p : timeline.Periods) {
-        out << "Sade Sati " << reading::LocalDayText(p.Start, zone) << " to " << reading::LocalDayText(p.End, zone) << '\n';
+        out << "Sade Sati " << dayText(p.Start) << " to " << dayText(p.End) << '\n';
         for (const auto& ph : p.Phases)
             out << "  " << std::left << std::setw(8) << reading::PhaseName(ph.Phase) << std::setw(10) << sign(ph.Sign)
-                << reading::LocalDateText(ph.Start, zone) << "  to  " << reading::LocalDateText(ph.End, zone) << '\n';
+                << dateText(ph.Start) << "  to  " << dateText(ph.End) << '\n';
     }
     if (!timeline.Dhaiya.empty()) out << "\nDhaiya\n";
     for (const auto& d : timeline.Dhaiya)
         out << "  " << std::left << std::setw(14) << reading::DhaiyaName(d.Kind) << std::setw(10) << sign(d.Sign)
-            << reading::LocalDayText(d.Start, zone) << " to " << reading::LocalDayText(d.End, zone) << '\n';
+            << dayText(d.Start) << " to " << dayText(d.End) << '\n';
     return 0;
 }
 
@@ -474,6 +548,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     readingCmd->add_option("--name", name, "the person's name");
     AddPanelOptions(readingCmd, birth, "birth", true);
     AddPanelOptions(readingCmd, now, "now", false);
+    AddPlaceOption(readingCmd, birth, "birth");
+    AddPlaceOption(readingCmd, now, "now");
     std::string readingEphemeris = "classic";
     readingCmd->add_option("--ephemeris", readingEphemeris, "which ephemeris decides the two signs (default classic)")
         ->check(CLI::IsMember({"classic", "precise"}));
@@ -504,6 +580,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     timelineCmd->add_option("--name", timelineName, "the person's name");
     AddPanelOptions(timelineCmd, tBirth, "birth", true, false);
     AddPanelOptions(timelineCmd, tNow, "now", false, false);
+    AddPlaceOption(timelineCmd, tBirth, "birth");
+    AddPlaceOption(timelineCmd, tNow, "now");
     timelineCmd->add_option("--moon-sign", moonSignName, "a Moon sign alone (Sanskrit name), instead of a birth");
     timelineCmd->add_option("--ephemeris", timelineEphemeris, "which ephemeris decides the natal Moon sign (default precise)")
         ->check(CLI::IsMember({"classic", "precise"}));
@@ -518,6 +596,16 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     auto* zonesCmd = program.add_subcommand("zones", "list the named time zones and the zone fields each one fills");
     bool zonesJson = false;
     zonesCmd->add_flag("--json", zonesJson, "write the table as JSON");
+
+    // places
+    auto* placesCmd = program.add_subcommand("places", "find places in the atlas, in the order the City field suggests them");
+    std::string placeQuery;
+    std::size_t placeLimit = 10;
+    bool placesJson = false;
+    placesCmd->add_option("query", placeQuery, "a place name, optionally with state or country: \"Portland, Oregon\"")
+        ->required();
+    placesCmd->add_option("--limit", placeLimit, "at most this many places (default 10)")->check(CLI::Range(1, 1000));
+    placesCmd->add_flag("--json", placesJson, "write the places as a JSON array");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     const auto usage = [&](const CLI::App* cmd) {
@@ -543,6 +631,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     try {
         if (parsed == readingCmd) {
+            std::optional<atlas::Atlas> atlas;
+            const auto birthPlace = ApplyPlace(birth, "birth", atlas, err);
+            const auto nowPlace = ApplyPlace(now, "now", atlas, err);
             const app::PanelEntries birthEntries = Entries(birth, "birth", nullptr);
             const app::PanelEntries nowEntries = Entries(now, "now", &birthEntries);
             const std::string saveTarget = readingCmd->count("--save") ? SaveTarget(savePath) : std::string();
@@ -575,6 +666,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 if (const auto boundary = session.NatalMoonBoundary()) j["moonBoundary"] = boundary->Sentence;
                 AddVerdictFacts(j, session);
                 AddAyanamsaJson(j, session);
+                if (birthPlace) j["birthPlace"] = PlaceJson(*birthPlace);
+                if (nowPlace) j["nowPlace"] = PlaceJson(*nowPlace);
                 report << JsonText(j) << '\n';
             } else {
                 WriteReport(report, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
@@ -637,6 +730,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                                                timelineJson, timelinePdf},
                                out, err);
         }
+        if (parsed == placesCmd) return RunPlaces(placeQuery, placeLimit, placesJson, out, err);
         if (parsed == zonesCmd) {
             if (zonesJson) {
                 Json rows = Json::array();
@@ -659,6 +753,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "sadesati: " << e.what() << "\n\n";
         usage(parsed);
         return 2;
+    } catch (const PlaceOptionError& e) {
+        err << "sadesati: " << e.what() << '\n';
+        return 2;
+    } catch (const std::runtime_error& e) {
+        err << "sadesati: " << e.what() << '\n';
+        return 1;
     }
     return 2;
 }

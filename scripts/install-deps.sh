@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
     libswe-dev swe-standard-data
+    zlib1g-dev libhowardhinnant-date-dev
     fonts-dejavu-core tzdata
     xvfb xauth
     clang-14 libclang-rt-14-dev libfuzzer-14-dev
@@ -33,3 +34,6 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The atlas's historical zones are only as good as the tz database: bring
+# it up to date whenever the package lists are fresh.
+$sudo apt-get install -y -qq --only-upgrade tzdata

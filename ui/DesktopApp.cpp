@@ -1,5 +1,7 @@
 #include "ui/DesktopApp.hpp"
 
+#include <QTimer>
+
 #include "app/FileIo.hpp"
 #include "app/SavedReading.hpp"
 #include "ui/frmAbout.hpp"
@@ -20,7 +22,8 @@ constexpr std::string_view AyanamsaKey = "Ayanamsa";
 
 }  // namespace
 
-DesktopApp::DesktopApp(Services services) : services_(std::move(services)), pages_(services_.Launcher) {}
+DesktopApp::DesktopApp(Services services, PlaceAtlas::Loader places)
+    : services_(std::move(services)), pages_(services_.Launcher), places_(std::move(places)) {}
 
 DesktopApp::~DesktopApp() {
     quitting_ = true;
@@ -52,6 +55,8 @@ bool DesktopApp::Start() {
     EnsureMainWindow()->show();
     startup_->hide();
     startup_->CoBrand_Randomize();
+    // The atlas is read after the window has been drawn.
+    QTimer::singleShot(0, this, [this] { places_.StartLoading(); });
     return true;
 }
 

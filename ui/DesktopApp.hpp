@@ -11,6 +11,7 @@
 #include "app/Session.hpp"
 #include "online/Pages.hpp"
 #include "report/ReportData.hpp"
+#include "ui/PlaceField.hpp"
 
 namespace ui {
 
@@ -34,7 +35,8 @@ struct Services {
 class DesktopApp : public QObject {
     Q_OBJECT
 public:
-    explicit DesktopApp(Services services);
+    // `places` reads the City fields' atlas (on a thread of its own).
+    explicit DesktopApp(Services services, PlaceAtlas::Loader places = PlaceAtlas::BuiltIn);
     ~DesktopApp() override;
 
     // The start-up sequence. False when the program ends at once (a second
@@ -72,6 +74,9 @@ public:
 
     app::Session& Session() { return session_; }
     online::Pages& Pages() { return pages_; }
+    // The atlas of the City fields, read in the background once the input
+    // window is up.
+    PlaceAtlas& Places() { return places_; }
     app::UserPrompt& Prompt() { return services_.Prompt; }
     app::UrlLauncher& Launcher() { return services_.Launcher; }
     app::Clock& Clock() { return services_.Clock; }
@@ -90,6 +95,7 @@ private:
     Services services_;
     app::Session session_;
     online::Pages pages_;
+    PlaceAtlas places_;
     QPointer<frmNagScreen> startup_;
     QPointer<frmMain> main_;
     QPointer<frmResult> result_;

@@ -38,6 +38,14 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     text->setWordWrap(true);
     text->setFixedWidth(420);
     column->addWidget(text);
+    auto* credits = new QLabel(QStringLiteral("Places in the City fields' atlas come from GeoNames (geonames.org), "
+                                              "licensed under Creative Commons Attribution 4.0 (CC BY 4.0). Historical "
+                                              "time zones come from the IANA tz database installed on this computer."),
+                               this);
+    credits->setObjectName(QStringLiteral("lblCredits"));
+    credits->setWordWrap(true);
+    credits->setFixedWidth(420);
+    column->addWidget(credits);
     auto* offer = new QLabel(QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
                                             "online. Get this software fully branded for your website."),
                              this);

@@ -23,6 +23,7 @@
 #include "app/Platform.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/PlaceField.hpp"
 #include "ui/PlaceSearch.hpp"
 #include "ui/Text.hpp"
 
@@ -117,6 +118,9 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     SetPresent(app_.Clock().NowLocal());
     ShowPanel(0);
     adjustSize();
+    // adjustSize() keeps a window within two thirds of the screen; the
+    // panels need their full height (the place line under the City).
+    resize(size().expandedTo(sizeHint()));
 }
 
 void frmMain::CreateMenus() {
@@ -244,6 +248,19 @@ QWidget* frmMain::BuildPanel(int p) {
     panel.browser->setObjectName(Indexed("cmdBrowser", p));
     connect(panel.browser, &QPushButton::clicked, this, [this, p] { SearchPlace(p); });
     grid->addWidget(panel.browser, row, 1, 1, 3, Qt::AlignLeft);
+    panel.localMeanTime = new QCheckBox(QStringLiteral("Local mean time"), frame);
+    panel.localMeanTime->setObjectName(Indexed("chkLMT", p));
+    panel.localMeanTime->setToolTip(QStringLiteral("The chosen place's own mean time, from its longitude (4 minutes a degree)"));
+    grid->addWidget(panel.localMeanTime, row, 3, Qt::AlignRight);
+    ++row;
+    panel.placeLine = new QLabel(frame);
+    panel.placeLine->setObjectName(Indexed("lblPlace", p));
+    panel.placeLine->setWordWrap(true);
+    panel.placeLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the zone line and a note of two lines, so that the window
+    // keeps its size when a place is chosen.
+    panel.placeLine->setMinimumHeight(3 * panel.placeLine->fontMetrics().lineSpacing());
+    grid->addWidget(panel.placeLine, row, 1, 1, 3);
     ++row;
 
     // Latitude, longitude and zone side by side.
@@ -308,6 +325,11 @@ QWidget* frmMain::BuildPanel(int p) {
 
     for (QLineEdit* digits : {panel.latDeg, panel.latMin, panel.lonDeg, panel.lonMin, panel.zoneHour, panel.zoneMinute})
         digits->installEventFilter(this);
+    panel.place = new PlaceField({panel.city, panel.state, panel.country, panel.latDeg, panel.latMin, panel.lonDeg,
+                                  panel.lonMin, panel.zoneHour, panel.zoneMinute, panel.north, panel.south, panel.east,
+                                  panel.west, panel.dst, panel.month, panel.day, panel.year, panel.hour, panel.minute,
+                                  panel.placeLine, panel.localMeanTime},
+                                 app_.Places(), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -421,6 +443,17 @@ void frmMain::SetZoneTexts(int panel, const QString& hour, const QString& minute
     if (panel < 0 || panel > 1) return;
     panels_[static_cast<std::size_t>(panel)].zoneHour->setText(hour);
     panels_[static_cast<std::size_t>(panel)].zoneMinute->setText(minute);
+    panels_[static_cast<std::size_t>(panel)].place->EnteredByHand();
+}
+
+std::optional<atlas::PlaceChoice> frmMain::PlaceChoiceOf(int panel) const {
+    if (panel < 0 || panel > 1) return std::nullopt;
+    return panels_[static_cast<std::size_t>(panel)].place->Choice();
+}
+
+void frmMain::SetPlaceChoice(int panel, const atlas::PlaceChoice& choice) {
+    if (panel < 0 || panel > 1) return;
+    panels_[static_cast<std::size_t>(panel)].place->SetChoice(choice);
 }
 
 std::string frmMain::NameText() const { return S(txtName_->text()); }

@@ -8,6 +8,7 @@
 #include "app/Platform.hpp"
 #include "app/Session.hpp"
 #include "app/Validation.hpp"
+#include "atlas/PlaceChoice.hpp"
 
 class QAction;
 class QCheckBox;
@@ -24,6 +25,7 @@ class QWidget;
 namespace ui {
 
 class DesktopApp;
+class PlaceField;
 
 class frmMain : public QMainWindow, public app::CalculationView {
     Q_OBJECT
@@ -50,6 +52,11 @@ public:
     void SetEphemerisShown(engine::Ephemeris choice);
     // The zone fields of a panel, written by the time zone picker.
     void SetZoneTexts(int panel, const QString& hour, const QString& minute);
+    // The place of panel p chosen from the atlas, while it decides the
+    // panel's coordinates and zone; empty when they were entered by hand.
+    std::optional<atlas::PlaceChoice> PlaceChoiceOf(int panel) const;
+    // Chooses a place for panel p and fills the panel's fields from it.
+    void SetPlaceChoice(int panel, const atlas::PlaceChoice& choice);
     // Closing by program (opening a saved reading) shows no closing window.
     void CloseWithoutClosingWindow();
 
@@ -69,6 +76,9 @@ private:
         QCheckBox* dst = nullptr;
         QLabel* tzHelp = nullptr;
         QPushButton* browser = nullptr;
+        QLabel* placeLine = nullptr;
+        QCheckBox* localMeanTime = nullptr;
+        PlaceField* place = nullptr;
     };
 
     QWidget* BuildPanel(int p);

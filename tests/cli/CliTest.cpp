@@ -15,20 +15,12 @@
 
 #include "app/SavedReading.hpp"
 #include "cli/CliApp.hpp"
+#include "RunCli.hpp"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), "sadesati");
-    std::ostringstream out, err;
-    const int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using clitest::Outcome;
+using clitest::RunCli;
 
 std::vector<std::string> Reading(std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"reading", "--name", "Asha", "--birth-date", "1992-04-12", "--birth-time", "00:00",

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +43,7 @@
 
 #include "app/DetailsText.hpp"
 #include "app/SavedReading.hpp"
+#include "fakes/FakeDesktopServices.hpp"
 #include "fakes/FakePlatform.hpp"
 #include "reading/RashiReading.hpp"
 #include "ui/DesktopApp.hpp"
@@ -52,6 +55,7 @@
 #include "ui/frmNagScreen2.hpp"
 #include "ui/QtPlatform.hpp"
 #include "ui/ReadingHandover.hpp"
+#include "ui/Text.hpp"
 #include "online/UpdateQuestion.hpp"
 
 namespace {
@@ -87,21 +91,13 @@ QString Text(QWidget* window, const QString& name) {
     return label ? label->text() : QString();
 }
 
-class Desktop : public ::testing::Test {
+class Desktop : public ::testing::Test, public fakes::DesktopFakes {
 public:
-    fakes::FakePrompt prompt;
-    fakes::FakeFileChooser files;
-    fakes::FakeGuard guard;
-    fakes::FakeClock clock;
-    fakes::FakeRandom random;
-    fakes::FakeLauncher launcher;
-    fakes::FakeSettings settings;
     int exits = 0;
     std::unique_ptr<ui::DesktopApp> app;
 
     void SetUp() override {
-        app = std::make_unique<ui::DesktopApp>(
-            ui::Services{prompt, files, guard, clock, random, launcher, settings, [this] { ++exits; }});
+        app = std::make_unique<ui::DesktopApp>(Services([this] { ++exits; }));
     }
     void TearDown() override {
         app.reset();
@@ -937,6 +933,8 @@ TEST_F(Desktop, AboutWindowIsModalAndOkLeavesTheInputWindowAsItWas) {
             EXPECT_EQ(about->objectName(), "frmAbout");
             EXPECT_EQ(about->windowTitle(), "DE Zazo Raza v1.20");
             EXPECT_TRUE(Text(about, "lblDescription").startsWith("Sade Sati implies to the relative position"));
+            EXPECT_TRUE(Text(about, "lblCredits").contains("GeoNames (geonames.org), licensed under Creative Commons "
+                                                           "Attribution 4.0 (CC BY 4.0)"));
             QTest::mouseClick(Find(about, "lblCoBrand"), Qt::LeftButton);
             QTest::mouseClick(Find(about, "cmdOK"), Qt::LeftButton);
         },
@@ -1190,6 +1188,116 @@ TEST_F(Desktop, PlaceSearchChecksThenSearches) {
     ASSERT_EQ(launcher.Opened.size(), 1u);
     EXPECT_EQ(launcher.Opened[0],
               "https://duckduckgo.com/?q=%20%20Uttar%20Pradesh%20India%20%26%20Co%20Latitude%20Longitude");
+}
+
+// The City field's suggestions from the atlas.
+QAbstractItemView* Suggestions(QWidget* window, int panel) {
+    for (auto* completer : window->findChildren<QCompleter*>())
+        if (completer->widget() && completer->widget()->objectName() == ui::Indexed("txtCity", panel))
+            return completer->popup();
+    ADD_FAILURE() << "no suggestions for panel " << panel;
+    return nullptr;
+}
+
+TEST_F(Desktop, ChoosingASuggestedPlaceFillsThePanelForItsDateAndTime) {
+    ASSERT_TRUE(app->Start());
+    Choose("cboYear(0)", 1942 - 1901);  // 1 January 1942, 12:00: India's war time
+    Choose("cboHH(0)", 12);
+    Type("txtCity(0)", "Benares");
+    QAbstractItemView* list = Suggestions(Main(), 0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GE(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Varanasi, Uttar Pradesh, India (Benares)");
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(list->isVisible());
+    const auto text = [this](const char* name) { return Find<QLineEdit>(Main(), name)->text().toStdString(); };
+    EXPECT_EQ(text("txtCity(0)"), "Varanasi");
+    EXPECT_EQ(text("txtState(0)"), "Uttar Pradesh");
+    EXPECT_EQ(text("txtCountry(0)"), "India");
+    EXPECT_EQ(text("txtLatD(0)") + ":" + text("txtLatM(0)"), "25:19");
+    EXPECT_EQ(text("txtLonD(0)") + ":" + text("txtLonM(0)"), "83:1");
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLat(0)")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(0)")->isChecked());
+    EXPECT_EQ(text("txtZoneHour(0)") + ":" + text("txtZoneMinute(0)"), "-5:-30");
+    EXPECT_TRUE(Find<QCheckBox>(Main(), "chkDST(0)")->isChecked());
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+6:30 (war time) on 1942-01-01");
+    ASSERT_TRUE(Main()->PlaceChoiceOf(0));
+    EXPECT_EQ(Main()->PlaceChoiceOf(0)->ZoneId, "Asia/Kolkata");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(1));
+
+    // The zone follows the date.
+    Choose("cboYear(0)", 1950 - 1901);
+    EXPECT_FALSE(Find<QCheckBox>(Main(), "chkDST(0)")->isChecked());
+    EXPECT_EQ(text("txtZoneHour(0)") + ":" + text("txtZoneMinute(0)"), "-5:-30");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:30 on 1950-01-01");
+    Choose("cboYear(0)", 1900 - 1901 + 6);  // 1906: standard time from the first of January
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:30 on 1906-01-01");
+}
+
+TEST_F(Desktop, HandEditsAfterAChoiceAreKept) {
+    ASSERT_TRUE(app->Start());
+    Click(Main(), "cmdNext");
+    Choose("cboYear(1)", 1974 - 1901);  // February 1974: the United States' year-round daylight saving
+    Choose("cboMonth(1)", 1);
+    Choose("cboDate(1)", 0);
+    Type("txtCity(1)", "Portland, Maine");
+    QAbstractItemView* list = Suggestions(Main(), 1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Portland, Maine, United States");
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), "5");
+    EXPECT_TRUE(Find<QCheckBox>(Main(), "chkDST(1)")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(3)")->isChecked());
+    EXPECT_EQ(Text(Main(), "lblPlace(1)"), "America/New_York, UTC-4:00 (daylight saving) on 1974-02-01");
+
+    Check("chkDST(1)");
+    EXPECT_EQ(Text(Main(), "lblPlace(1)"), "Entered by hand");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(1));
+    Choose("cboMonth(1)", 11);  // no longer followed
+    EXPECT_FALSE(Find<QCheckBox>(Main(), "chkDST(1)")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), "5");
+    EXPECT_TRUE(prompt.Messages.empty());
+}
+
+TEST_F(Desktop, TypingAPlaceByHandStillWorksAsBefore) {
+    ASSERT_TRUE(app->Start());
+    Type("txtCity(0)", "Nowhereville");
+    Type("txtState(0)", "Some State");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtCity(0)")->text(), "Nowhereville");
+    EXPECT_FALSE(Suggestions(Main(), 0)->isVisible());
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(0));
+    // The picker's zone after a chosen place counts as entered by hand.
+    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Chennai", "Tamil Nadu", "India", "IN", "Asia/Kolkata", 13.0878, 80.2785, false});
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:21 on 1901-01-01\nUTC+5:21:10 rounded to UTC+5:21.");
+    Main()->SetZoneTexts(0, "-5", "-30");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Entered by hand");
+    EXPECT_FALSE(Find<QCheckBox>(Main(), "chkLMT(0)")->isEnabled());
+}
+
+TEST_F(Desktop, LocalMeanTimeOnRequest) {
+    ASSERT_TRUE(app->Start());
+    EXPECT_FALSE(Find<QCheckBox>(Main(), "chkLMT(0)")->isEnabled());
+    Choose("cboYear(0)", 2000 - 1901);
+    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Varanasi", "Uttar Pradesh", "India", "IN", "Asia/Kolkata", 25.3167, 83.0104, false});
+    Check("chkLMT(0)");
+    // 83.0104 degrees East: 5 h 32 min 2 s.
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "-5");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(0)")->text(), "-32");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, local mean time UTC+5:32 on 2000-01-01\n"
+                                           "Local mean time from the longitude, 4 minutes a degree. "
+                                           "UTC+5:32:02 rounded to UTC+5:32.");
+    ASSERT_TRUE(Main()->PlaceChoiceOf(0));
+    EXPECT_TRUE(Main()->PlaceChoiceOf(0)->LocalMeanTime);
+    Check("chkLMT(0)");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(0)")->text(), "-30");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:30 on 2000-01-01");
 }
 
 // Two real processes: the first copy holds the guard; a second sees it; once

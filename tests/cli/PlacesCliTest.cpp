@@ -1,0 +1,193 @@
+// The atlas on the command line: `places`, --birth-place and --now-place.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/CliApp.hpp"
+#include "RunCli.hpp"
+
+namespace {
+
+using clitest::Outcome;
+using clitest::RunCli;
+
+std::vector<std::string> Reading(std::vector<std::string> birthPlace) {
+    std::vector<std::string> args{"reading",      "--name",     "Asha",       "--birth-date", "1942-01-01",
+                                  "--birth-time", "12:00",      "--now-date", "2011-02-22",   "--now-time",
+                                  "00:00",        "--json"};
+    args.insert(args.end(), birthPlace.begin(), birthPlace.end());
+    return args;
+}
+
+TEST(CliPlaces, TextLinesNameTheOldNameThatMatched) {
+    const Outcome o = RunCli({"places", "Bombay", "--limit", "1"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, "Mumbai, Maharashtra, India (Bombay)  19.0728 72.8826  Asia/Kolkata  12691836\n");
+}
+
+TEST(CliPlaces, JsonRowsInTheOrderTheFieldSuggests) {
+    const Outcome o = RunCli({"places", "Portland", "--limit", "2", "--json"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto rows = nlohmann::json::parse(o.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["name"], "Portland");
+    EXPECT_EQ(rows[0]["admin"], "Oregon");
+    EXPECT_EQ(rows[0]["country"], "United States");
+    EXPECT_EQ(rows[0]["timeZone"], "America/Los_Angeles");
+    EXPECT_DOUBLE_EQ(rows[0]["latitude"].get<double>(), 45.5234);
+    EXPECT_DOUBLE_EQ(rows[0]["longitude"].get<double>(), -122.6762);
+    EXPECT_EQ(rows[0]["population"], 652503);
+    EXPECT_EQ(rows[1]["admin"], "Maine");
+}
+
+TEST(CliPlaces, NothingFoundExits2) {
+    const Outcome o = RunCli({"places", "Qqqqzzzz"});
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "sadesati: no place called 'Qqqqzzzz' in the atlas\n");
+    EXPECT_EQ(RunCli({"places"}).code, 2);
+    EXPECT_EQ(RunCli({"places", "Delhi", "--limit", "0"}).code, 2);
+}
+
+TEST(CliPlaces, BirthPlaceStandsForCoordinatesZoneAndDst) {
+    // Varanasi on 1 January 1942 kept India's war time, UTC+6:30.
+    const Outcome byPlace = RunCli(Reading({"--birth-place", "Varanasi, IN"}));
+    ASSERT_EQ(byPlace.code, 0) << byPlace.err;
+    const Outcome byHand = RunCli(Reading({"--birth-zone", "-5:-30", "--birth-dst", "--birth-lon", "83:1E",
+                                           "--birth-lat", "25:19N"}));
+    ASSERT_EQ(byHand.code, 0) << byHand.err;
+    const auto p = nlohmann::json::parse(byPlace.out);
+    const auto h = nlohmann::json::parse(byHand.out);
+    EXPECT_EQ(p["moonPosition"], h["moonPosition"]);
+    EXPECT_EQ(p["moonSign"], h["moonSign"]);
+    EXPECT_FALSE(h.contains("birthPlace"));
+    const auto& place = p["birthPlace"];
+    EXPECT_EQ(place["name"], "Varanasi");
+    EXPECT_EQ(place["admin"], "Uttar Pradesh");
+    EXPECT_EQ(place["country"], "India");
+    EXPECT_EQ(place["timeZone"], "Asia/Kolkata");
+    EXPECT_EQ(place["utcOffsetMinutes"], 390);
+    EXPECT_EQ(place["daylightSaving"], true);
+    EXPECT_TRUE(place["note"].is_null());
+    EXPECT_FALSE(p.contains("nowPlace"));
+}
+
+TEST(CliPlaces, LocalMeanTimeOnRequest) {
+    const Outcome o = RunCli(Reading({"--birth-place", "Varanasi, IN", "--birth-lmt"}));
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto place = nlohmann::json::parse(o.out)["birthPlace"];
+    EXPECT_EQ(place["utcOffsetMinutes"], 332);  // 83.0104 degrees East
+    EXPECT_EQ(place["daylightSaving"], false);
+    EXPECT_EQ(place["line"], "Asia/Kolkata, local mean time UTC+5:32 on 1942-01-01");
+}
+
+TEST(CliPlaces, SkippedClockTimeIsNamedInTheNote) {
+    auto args = Reading({"--birth-place", "New York City"});
+    args[4] = "2021-03-14";
+    args[6] = "02:30";
+    const Outcome o = RunCli(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto place = nlohmann::json::parse(o.out)["birthPlace"];
+    EXPECT_EQ(place["utcOffsetMinutes"], -300);
+    EXPECT_EQ(place["daylightSaving"], false);
+    EXPECT_EQ(place["note"],
+              "02:30 on 2021-03-14 never happened (the clocks went forward from UTC-5:00 to UTC-4:00); "
+              "read with UTC-5:00, the offset before the change.");
+    EXPECT_NE(o.err.find("never happened"), std::string::npos);
+}
+
+TEST(CliPlaces, SeveralEqualMatchesTakeTheFirstAndSaySo) {
+    auto args = Reading({"--birth-place", "Varanasi"});
+    args.insert(args.end(), {"--now-place", "Portland"});
+    const Outcome o = RunCli(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(nlohmann::json::parse(o.out)["nowPlace"]["admin"], "Oregon");
+    EXPECT_NE(o.err.find("--now-place: several places match 'Portland'; using Portland, Oregon, United States"),
+              std::string::npos)
+        << o.err;
+}
+
+struct BadPlaceCase {
+    const char* Name;
+    std::vector<std::string> Extra;
+    const char* Message;
+};
+class BadPlace : public testing::TestWithParam<BadPlaceCase> {};
+TEST_P(BadPlace, Exits2WithItsMessage) {
+    const Outcome o = RunCli(Reading(GetParam().Extra));
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(GetParam().Message), std::string::npos) << o.err;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BadPlace,
+    testing::Values(BadPlaceCase{"NoSuchPlace", {"--birth-place", "Qqqqzzzz"},
+                                 "--birth-place: no place called 'Qqqqzzzz' in the atlas"},
+                    BadPlaceCase{"PlaceWithCoordinates",
+                                 {"--birth-place", "Varanasi", "--birth-lon", "83:1E", "--birth-lat", "25:19N"},
+                                 "--birth-place stands for --birth-lon, --birth-lat, --birth-zone and --birth-dst"},
+                    BadPlaceCase{"PlaceWithZone", {"--birth-place", "Varanasi", "--birth-zone", "-5:-30"},
+                                 "give either the place or those"},
+                    BadPlaceCase{"LocalMeanTimeWithoutPlace", {"--birth-lon", "83:1E", "--birth-lat", "25:19N", "--birth-lmt"},
+                                 "--birth-lmt needs --birth-place"},
+                    BadPlaceCase{"NowPlaceWithLongitude",
+                                 {"--birth-place", "Varanasi", "--now-place", "Delhi", "--now-lon", "77:13E"},
+                                 "--now-place stands for"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CliPlaces, TimelineTakesThePlaces) {
+    const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",
+                                          "--now-date", "2026-12-12", "--now-time", "10:00", "--json"};
+    auto byPlace = common;
+    byPlace.insert(byPlace.end(), {"--birth-place", "New Delhi"});
+    auto byHand = common;
+    byHand.insert(byHand.end(), {"--birth-zone", "-5:-30", "--birth-lon", "77:13E", "--birth-lat", "28:38N"});
+    const Outcome p = RunCli(byPlace), h = RunCli(byHand);
+    ASSERT_EQ(p.code, 0) << p.err;
+    ASSERT_EQ(h.code, 0) << h.err;
+    EXPECT_EQ(nlohmann::json::parse(p.out)["start"], nlohmann::json::parse(h.out)["start"]);
+    EXPECT_EQ(nlohmann::json::parse(p.out)["moonSign"], nlohmann::json::parse(h.out)["moonSign"]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliPlaces, TimelineDatesOnTheClocksOfTheCurrentDaysPlace) {
+    const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",
+                                          "--birth-place", "New Delhi", "--now-date", "2026-12-12", "--now-time",
+                                          "10:00"};
+    auto byPlace = common;
+    byPlace.insert(byPlace.end(), {"--now-place", "Kolkata"});
+    auto byHand = common;
+    byHand.insert(byHand.end(), {"--now-zone", "-5:-30", "--now-lon", "88:22E", "--now-lat", "22:34N"});
+    const Outcome p = RunCli(byPlace), h = RunCli(byHand);
+    ASSERT_EQ(p.code, 0) << p.err;
+    ASSERT_EQ(h.code, 0) << h.err;
+    // India keeps one offset all year since 1945: the same dates, named by zone.
+    const auto body = [](const std::string& text) { return text.substr(text.find('\n')); };
+    EXPECT_TRUE(p.out.starts_with("Sade Sati timeline, Moon sign Dhanush (dates in Asia/Kolkata time)\n")) << p.out;
+    EXPECT_EQ(body(p.out), body(h.out));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliPlaces, TimelineNowOnThePlacesClocksWhenNoMomentIsGiven) {
+    const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",
+                                          "--birth-place", "New Delhi", "--now-place"};
+    auto known = common;
+    known.push_back("London");
+    const Outcome o = RunCli(known);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(o.out.starts_with("Sade Sati timeline, Moon sign Dhanush (dates in Europe/London time)\n")) << o.out;
+    auto unknown = common;
+    unknown.push_back("Qqqqzzzz");
+    const Outcome bad = RunCli(unknown);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err, "sadesati: --now-place: no place called 'Qqqqzzzz' in the atlas\n");
+}
+
+}  // namespace

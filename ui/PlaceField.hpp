@@ -1,0 +1,104 @@
+#pragma once
+// The City field's place suggestions: a completer fed by the atlas. Choosing
+// a suggestion fills the panel's City, State, Country, coordinates with
+// their hemispheres, zone fields and DST box for the panel's date and time,
+// and keeps them right as the date or time changes, until the coordinates
+// or the zone are edited by hand. A line under the place says what was used.
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "atlas/Atlas.hpp"
+#include "atlas/PlaceChoice.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QCompleter;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace ui {
+
+// The atlas, read on a thread of its own once the input window is up; the
+// first search starts the reading if nothing has, and waits for it.
+class PlaceAtlas {
+public:
+    using Loader = std::function<std::shared_ptr<const atlas::Atlas>()>;
+    // The list built into the program.
+    static std::shared_ptr<const atlas::Atlas> BuiltIn();
+
+    explicit PlaceAtlas(Loader load = BuiltIn);
+    void StartLoading();
+    // Null when the built-in list could not be read (the fields then work
+    // as plain text fields).
+    const atlas::Atlas* Get();
+
+private:
+    Loader load_;
+    std::shared_future<std::shared_ptr<const atlas::Atlas>> loading_;
+};
+
+// The suggestions shown under the City field.
+class PlaceListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void SetPlaces(std::vector<atlas::Place> places);
+    const atlas::Place* PlaceAt(int row) const;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::vector<atlas::Place> places_;
+};
+
+// The controls of one panel that a chosen place fills or follows.
+struct PlaceControls {
+    QLineEdit *City, *State, *Country;
+    QLineEdit *LatDeg, *LatMin, *LonDeg, *LonMin, *ZoneHour, *ZoneMinute;
+    QRadioButton *North, *South, *East, *West;
+    QCheckBox* Dst;
+    QComboBox *Month, *Day, *Year, *Hour, *Minute;
+    QLabel* Line;  // what was used
+    QCheckBox* LocalMeanTime;  // the place's own mean time instead of its zone
+};
+
+class PlaceField : public QObject {
+    Q_OBJECT
+public:
+    // How many suggestions the list shows.
+    static constexpr std::size_t SuggestionCount = 20;
+    static constexpr const char* EnteredByHandText = "Entered by hand";
+
+    PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject* parent);
+
+    // The place chosen from the atlas, while its values stand in the fields.
+    const std::optional<atlas::PlaceChoice>& Choice() const { return choice_; }
+    // Chooses a place (a saved reading's, or one from the suggestions) and
+    // fills the fields for the panel's date and time.
+    void SetChoice(const atlas::PlaceChoice& choice);
+    // The fields were changed by hand (or by the zone picker): the place no
+    // longer decides them.
+    void EnteredByHand();
+    QCompleter* Completer() const { return completer_; }
+
+private:
+    void Suggest(const QString& text);
+    void Refill();
+    atlas::CivilMoment PanelMoment() const;
+
+    PlaceControls c_;
+    PlaceAtlas& atlas_;
+    PlaceListModel* model_;
+    QCompleter* completer_;
+    std::optional<atlas::PlaceChoice> choice_;
+    bool filling_ = false;  // the fields are being written by the program
+};
+
+}  // namespace ui
