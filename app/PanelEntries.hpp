@@ -21,6 +21,7 @@ struct PanelEntries {
     bool East = true;              // "East" chosen (start value)
     bool South = false;            // "South" chosen ("North" is the start value)
     std::string CityText, StateText, CountryText;  // not read by the calculation
+    std::string PlaceText;  // the atlas place chosen for the panel, in its own text form; empty when typed by hand
 
     bool operator==(const PanelEntries&) const = default;
 };

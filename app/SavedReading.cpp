@@ -58,7 +58,7 @@ struct TextKey {
     std::string PanelEntries::*Field;
     bool Required;
 };
-constexpr std::array<TextKey, 13> PanelTextKeys{{
+constexpr std::array<TextKey, 14> PanelTextKeys{{
     {"day", &PanelEntries::DayText, true},
     {"year", &PanelEntries::YearText, true},
     {"hour", &PanelEntries::HourText, true},
@@ -72,6 +72,7 @@ constexpr std::array<TextKey, 13> PanelTextKeys{{
     {"city", &PanelEntries::CityText, false},
     {"state", &PanelEntries::StateText, false},
     {"country", &PanelEntries::CountryText, false},
+    {"place", &PanelEntries::PlaceText, false},
 }};
 constexpr std::array<std::string_view, 2> PanelPrefixes{"birth.", "now."};
 

@@ -18,6 +18,7 @@
 //   birth.dst=0                  (0 unticked, 1 ticked, 2 grey)
 //   birth.lonDir=E               (E or W), birth.latDir=N (N or S)
 //   birth.city=...               (city, state, country: optional)
+//   birth.place=...              (optional: the atlas place and its zone id)
 //   now.month=...                (the same keys for the current day)
 //
 // In values a backslash is written "\\", a carriage return "\r" and a line

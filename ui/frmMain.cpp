@@ -437,6 +437,11 @@ void frmMain::SetEntries(const std::string& name, const std::array<app::PanelEnt
         (e.East ? panel.east : panel.west)->setChecked(true);
         (e.South ? panel.south : panel.north)->setChecked(true);
     }
+    // A place chosen from the atlas comes back, and with it the zone for the
+    // panel's date and time.
+    for (std::size_t p = 0; p < 2; ++p)
+        if (const auto place = atlas::PlaceChoice::FromText(entries[p].PlaceText))
+            SetPlaceChoice(static_cast<int>(p), *place);
 }
 
 void frmMain::SetZoneTexts(int panel, const QString& hour, const QString& minute) {
@@ -482,6 +487,7 @@ app::PanelEntries frmMain::Entries(int p) const {
     e.CityText = S(panel.city->text());
     e.StateText = S(panel.state->text());
     e.CountryText = S(panel.country->text());
+    if (const auto place = PlaceChoiceOf(p)) e.PlaceText = place->ToText();
     return e;
 }
 

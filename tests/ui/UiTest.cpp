@@ -482,6 +482,30 @@ TEST_F(Desktop, SaveAndOpenRoundTripThroughRealFiles) {
     EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(0)")->currentText(), "1992");
 }
 
+TEST_F(Desktop, ASavedReadingKeepsTheChosenPlace) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Main()->ShowPanel(0);
+    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Chennai", "Tamil Nadu", "India", "IN", "Asia/Kolkata", 13.0878, 80.2785, false});
+    Click(Main(), "cmdNext");
+    Click(Main(), "cmdRashi");
+    const std::string path = dir.filePath("chennai.vss").toStdString();
+    files.Paths.push_back(path);
+    Click(Result(), "cmdSave");
+    Click(Result(), "cmdBack");
+    files.Paths.push_back(path);
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    Click(Result(), "cmdBack");
+    ASSERT_NE(Main(), nullptr);
+    const auto place = Main()->PlaceChoiceOf(0);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(place->ZoneId, "Asia/Kolkata");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtCity(0)")->text(), "Chennai");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(1).has_value());
+}
+
 TEST_F(Desktop, AOneLineFileSaysItHoldsNoBirthDetails) {
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "old.vss", app::SavedReadingContent("Simha"));
