@@ -21,6 +21,10 @@ void Assign(std::int16_t& field, std::string_view text, bool magnitude = false) 
 
 PanelEntries CompleteCurrentDay(const PanelEntries& birth, PanelEntries now) {
     const auto blank = [](const std::string& text) { return engine::Trim(text).empty(); };
+    // The whole place left empty: the birth place stands, as the atlas chose it.
+    if (blank(now.LonDegText) && blank(now.LonMinText) && blank(now.LatDegText) && blank(now.LatMinText) &&
+        now.PlaceText.empty())
+        now.PlaceText = birth.PlaceText;
     if (blank(now.LonDegText) && blank(now.LonMinText)) {
         now.LonDegText = birth.LonDegText;
         now.LonMinText = birth.LonMinText;

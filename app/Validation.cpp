@@ -42,19 +42,24 @@ std::optional<ValidationFailure> RangeProblem(const PanelEntries& p, int panel) 
         if (!within(p.ZoneHourText, 0, 14, true)) return fail(ZoneHourRangeMessage, ZoneHour);
         if (!within(p.ZoneMinuteText, 0, 59, true)) return fail(ZoneMinuteRangeMessage, ZoneMinute);
     }
-    if (!Blank(p.LonDegText) || !Blank(p.LonMinText)) {
-        const auto degrees = within(p.LonDegText, 0, 180);
-        if (!degrees) return fail(LonDegRangeMessage, LonDeg);
-        const auto minutes = within(p.LonMinText, 0, 59);
-        if (!minutes) return fail(LonMinRangeMessage, LonMin);
-        if (*degrees == 180 && *minutes > 0) return fail(LonBeyondMessage, LonMin);
-    }
-    if (!Blank(p.LatDegText) || !Blank(p.LatMinText)) {
-        const auto degrees = within(p.LatDegText, 0, 90);
-        if (!degrees) return fail(LatDegRangeMessage, LatDeg);
-        const auto minutes = within(p.LatMinText, 0, 59);
-        if (!minutes) return fail(LatMinRangeMessage, LatMin);
-        if (*degrees == 90 && *minutes > 0) return fail(LatBeyondPoleMessage, LatMin);
+    // Degrees within 0..limit, minutes 0..59, and no minutes past the limit.
+    struct Angle {
+        const std::string& degrees;
+        const std::string& minutes;
+        int limit;
+        std::string_view degreeMessage, minuteMessage, beyondMessage;
+        FocusField degreeField, minuteField;
+    };
+    for (const Angle& a : {Angle{p.LonDegText, p.LonMinText, 180, LonDegRangeMessage, LonMinRangeMessage,
+                                 LonBeyondMessage, LonDeg, LonMin},
+                           Angle{p.LatDegText, p.LatMinText, 90, LatDegRangeMessage, LatMinRangeMessage,
+                                 LatBeyondPoleMessage, LatDeg, LatMin}}) {
+        if (Blank(a.degrees) && Blank(a.minutes)) continue;
+        const auto degrees = within(a.degrees, 0, a.limit);
+        if (!degrees) return fail(a.degreeMessage, a.degreeField);
+        const auto minutes = within(a.minutes, 0, 59);
+        if (!minutes) return fail(a.minuteMessage, a.minuteField);
+        if (*degrees == a.limit && *minutes > 0) return fail(a.beyondMessage, a.minuteField);
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "ui/DesktopApp.hpp"
 
+#include "atlas/PlaceChoice.hpp"
+
 #include <QTimer>
 
 #include "app/FileIo.hpp"
@@ -92,6 +94,9 @@ void DesktopApp::ShowResultWindow() {
     facts.Now = session_.CurrentJd;
     facts.Birth = session_.BirthJd;
     facts.ZoneMinutes = session_.CurrentZoneMinutes;
+    if (session_.HasDetails)
+        if (const auto place = atlas::PlaceChoice::FromText(session_.UsedEntries[app::CurrentDayPanel].PlaceText))
+            facts.ZoneId = place->ZoneId;
     facts.Position = "By the Swiss Ephemeris: " + reading::DescribePosition(facts.Timeline, facts.Now, facts.ZoneMinutes);
     facts.Ephemeris = session_.Precise().Description();
     facts.Disagreement = extras.Disagreement;

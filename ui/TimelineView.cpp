@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/Session.hpp"
+#include "atlas/ZoneTime.hpp"
 #include "report/TimelineBand.hpp"
 #include "ui/Text.hpp"
 
@@ -29,19 +30,32 @@ TimelineBand::TimelineBand(const TimelineFacts& facts, QWidget* parent) : QWidge
     setMouseTracking(true);
 }
 
+QString TimelineDate(const TimelineFacts& facts, double jd, bool withTime) {
+    if (!facts.ZoneId.empty())
+        if (const auto local = atlas::CivilTimeAt(facts.ZoneId, jd)) {
+            const atlas::CivilMoment& c = local->Local;
+            const QString day = QStringLiteral("%1-%2-%3")
+                                    .arg(c.Year, 4, 10, QLatin1Char('0'))
+                                    .arg(c.Month, 2, 10, QLatin1Char('0'))
+                                    .arg(c.Day, 2, 10, QLatin1Char('0'));
+            if (!withTime) return day;
+            return day + QStringLiteral(" %1:%2").arg(c.Hour, 2, 10, QLatin1Char('0')).arg(c.Minute, 2, 10, QLatin1Char('0'));
+        }
+    return Q(withTime ? reading::LocalDateText(jd, facts.ZoneMinutes) : reading::LocalDayText(jd, facts.ZoneMinutes));
+}
+
 QSize TimelineBand::sizeHint() const { return {900, BandHeight}; }
 QSize TimelineBand::minimumSizeHint() const { return {400, BandHeight}; }
 
 double TimelineBand::X(double jd) const { return report::BandX(facts_.Timeline, width(), jd); }
 
 std::optional<QString> TimelineBand::StayAt(QPoint at) const {
-    const long zone = facts_.ZoneMinutes;
     const auto hit = [&](double start, double end, double top, double height) {
         const double from = X(start), to = std::max(X(end), from + report::LeastStayWidth);
         return at.x() >= from && at.x() <= to && at.y() >= top && at.y() <= top + height;
     };
-    const auto dates = [zone](double start, double end) {
-        return QStringLiteral("%1 to %2").arg(Q(reading::LocalDayText(start, zone)), Q(reading::LocalDayText(end, zone)));
+    const auto dates = [this](double start, double end) {
+        return QStringLiteral("%1 to %2").arg(TimelineDate(facts_, start, false), TimelineDate(facts_, end, false));
     };
     for (const auto& period : facts_.Timeline.Periods)
         for (const auto& phase : period.Phases)
@@ -87,7 +101,9 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     position->setAccessibleDescription(Q(facts.Position));
     column->addWidget(position);
     QString note = QStringLiteral("Dates from the %1").arg(Q(facts.Ephemeris));
-    note += facts.ZoneMinutes == 0 ? QStringLiteral(", in universal time.") : QStringLiteral(", in the current day's time zone.");
+    note += !facts.ZoneId.empty()   ? QStringLiteral(", on the clocks of %1.").arg(Q(facts.ZoneId))
+            : facts.ZoneMinutes == 0 ? QStringLiteral(", in universal time.")
+                                     : QStringLiteral(", in the current day's time zone.");
     if (!facts.Ayanamsa.empty()) note += QLatin1Char(' ') + Q(facts.Ayanamsa);
     if (facts.Disagreement) note += QLatin1Char(' ') + Q(*facts.Disagreement);
     auto* source = new QLabel(note, frame);
@@ -118,7 +134,6 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setAlternatingRowColors(true);
     const reading::Timeline& t = facts.Timeline;
-    const long zone = facts.ZoneMinutes;
 
     // Sade Sati periods (each with its phases) and Dhaiya stretches in one
     // order of time; the stay in force today is marked.
@@ -155,8 +170,8 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
             const bool today = r.stay && facts.Now >= r.from && facts.Now < r.to;
             QString note = r.note;
             if (today) note = note.isEmpty() ? QStringLiteral("In force today") : note + QStringLiteral("; in force today");
-            const QStringList cells{r.period, r.phase, r.sign, Q(reading::LocalDateText(r.from, zone)),
-                                    Q(reading::LocalDateText(r.to, zone)), note};
+            const QStringList cells{r.period, r.phase, r.sign, TimelineDate(facts, r.from), TimelineDate(facts, r.to),
+                                    note};
             for (int c = 0; c < cells.size(); ++c) {
                 auto* item = new QTableWidgetItem(cells[c]);
                 if (today) {

@@ -15,6 +15,7 @@ struct TimelineFacts {
     double Now = 0;         // the Current Day Details moment, Julian day UT
     std::optional<double> Birth;  // the birth moment, when the reading has one
     long ZoneMinutes = 0;   // the current day's zone, minutes to add to local time
+    std::string ZoneId;     // the current place's time zone, when it was chosen from the atlas
     std::string Position;   // where the current day falls
     std::string Ephemeris;  // what computed Saturn
     std::optional<std::string> Disagreement;  // the classic theory's Saturn sign differs
@@ -40,6 +41,11 @@ private:
     std::optional<QString> StayAt(QPoint at) const;
     const TimelineFacts& facts_;
 };
+
+// A moment of the timeline as the tab shows it: on the clocks of the current
+// place's time zone (daylight saving included) when it was chosen from the
+// atlas, else in the current day's zone as its fields hold it.
+QString TimelineDate(const TimelineFacts& facts, double jd, bool withTime = true);
 
 // The whole tab.
 QWidget* BuildTimelineTab(const TimelineFacts& facts);

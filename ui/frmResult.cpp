@@ -212,8 +212,7 @@ QString SignWithEnglish(const std::string& sanskrit) {
 
 // The facts beside the verdict, from the timeline.
 QString KeyFacts(const ReadingExtras& x) {
-    const long zone = x.Timeline.ZoneMinutes;
-    const auto day = [zone](double jd) { return Q(reading::LocalDayText(jd, zone)); };
+    const auto day = [&x](double jd) { return TimelineDate(x.Timeline, jd, false); };
     QStringList lines;
     QString signs = QStringLiteral("Moon sign: %1").arg(SignWithEnglish(x.MoonSign));
     if (!x.SaturnSign.empty()) signs += QStringLiteral("     Saturn now: %1").arg(SignWithEnglish(x.SaturnSign));

@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include "app/DetailsText.hpp"
+#include "atlas/ZoneTime.hpp"
 #include "app/SavedReading.hpp"
 #include "fakes/FakeDesktopServices.hpp"
 #include "fakes/FakePlatform.hpp"
@@ -503,7 +504,29 @@ TEST_F(Desktop, ASavedReadingKeepsTheChosenPlace) {
     ASSERT_TRUE(place.has_value());
     EXPECT_EQ(place->ZoneId, "Asia/Kolkata");
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtCity(0)")->text(), "Chennai");
-    EXPECT_FALSE(Main()->PlaceChoiceOf(1).has_value());
+    // The current day's place was left empty: the birth place stood for it, as restored.
+    ASSERT_TRUE(Main()->PlaceChoiceOf(1).has_value());
+    EXPECT_EQ(Main()->PlaceChoiceOf(1)->ZoneId, "Asia/Kolkata");
+}
+
+TEST_F(Desktop, TimelineDatesOnTheChosenPlacesClocks) {
+    // The current day in New York on 1 July 2026: its dates are on New York's
+    // clocks, daylight saving included, in summer and in winter alike.
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Choose("cboMonth(1)", 6);
+    Choose("cboDate(1)", 0);
+    Choose("cboYear(1)", 2026 - 1901);
+    Main()->SetPlaceChoice(1, atlas::PlaceChoice{"New York City", "New York", "United States", "US", "America/New_York",
+                                                 40.7143, -74.006, false});
+    Click(Main(), "cmdRashi");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("on the clocks of America/New_York"));
+    // The first row, the Ashtama Dhaiya at birth, starts as New York's clocks showed it.
+    auto* table = Find<QTableWidget>(Result(), "tblTimeline");
+    const double start = app->Session().Timeline().Dhaiya.front().Start;
+    EXPECT_EQ(table->item(0, 3)->text().toStdString(),
+              atlas::CivilTimeText("America/New_York", start).value_or("").substr(0, 16));
 }
 
 TEST_F(Desktop, AOneLineFileSaysItHoldsNoBirthDetails) {
