@@ -183,8 +183,12 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
                 table->setItem(row, c, item);
             }
         }
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Whole dates in every column width; the note takes what is left.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    // Room for a few rows however small the window.
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 5 * (table->fontMetrics().height() + 8));
     column->addWidget(table, 1);
     return frame;
 }

@@ -112,6 +112,10 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     auto* board = new LinkLabel(QStringLiteral("Label61"), BoardInvitation, central);
     connect(board, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenHomePage(); });
     column->addWidget(board);
+    // A larger window keeps everything together at the top; the room left
+    // over goes below.
+    adverts_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    column->addStretch(1);
 
     setCentralWidget(central);
     setMinimumWidth(700);
@@ -119,8 +123,11 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     ShowPanel(0);
     adjustSize();
     // adjustSize() keeps a window within two thirds of the screen; the
-    // panels need their full height (the place line under the City).
+    // panels need their full height (the place line under the City), and
+    // the window never grows smaller than that: below it the wrapped texts
+    // would push the buttons over the frames.
     resize(size().expandedTo(sizeHint()));
+    setMinimumSize(size());
 }
 
 void frmMain::CreateMenus() {

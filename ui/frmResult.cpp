@@ -137,7 +137,7 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
     // Opens on the verdict, with the Moon sign tab on its details.
     TS_->setCurrentIndex(2);
     ShowRashiPanel(0);
-    setMinimumSize(760, 520);
+    setMinimumSize(780, 640);
     resize(1040, 660);
 }
 
