@@ -21,6 +21,7 @@
 #include "ui/Look.hpp"
 #include "ui/frmMain.hpp"
 #include "ui/frmResult.hpp"
+#include "ui/frmTimeZone.hpp"
 
 namespace {
 
@@ -130,6 +131,13 @@ int main(int argc, char** argv) {
     s.Shoot("sadesati-small", [&](ui::DesktopApp& app) { return Calculate(app, s, disagreement); }, QSize(760, 520));
     s.Shoot("timeline-near-boundary", [&](ui::DesktopApp& app) { return Calculate(app, s, boundary, 4); });
     s.Shoot("details-current-day", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 1); });
+
+    {
+        ui::frmTimeZone picker(nullptr, [](const QString&, const QString&) {});
+        picker.show();
+        QTest::qWait(200);
+        picker.grab().save(QDir(folder).filePath(QStringLiteral("picker.png")));
+    }
 
     QTemporaryDir dir;
     QFile oneLine(dir.filePath("old.vss"));
