@@ -24,18 +24,40 @@
 namespace app {
 namespace {
 
-TEST(ToInt16, ConvertsRoundsAndRefuses) {
-    struct Case { const char* text; bool magnitude; std::optional<std::int16_t> value; };
-    const Case cases[] = {
-        {"12", false, 12},     {"  7  ", false, 7},   {"-5", false, -5},     {"-5", true, 5},
-        {"+3", false, 3},      {"2.5", false, 2},     {"3.5", false, 4},     {"-2.5", false, -2},
-        {"0.5", false, 0},     {"1e2", false, 100},   {"32767", false, 32767}, {"-32768", false, -32768},
-        {"32768", false, {}},  {"-32769", false, {}}, {"", false, {}},       {"   ", false, {}},
-        {"abc", false, {}},    {"12abc", false, {}},  {"inf", false, {}},    {"nan", false, {}},
-        {"0x10", false, {}},   {"-", false, {}},      {"1 2", false, {}},    {"-32768", true, {}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ToInt16(c.text, c.magnitude), c.value) << '"' << c.text << '"';
+// An entry's text to a 16-bit integer: rounding half to even, the 16-bit
+// range, and the texts that are no numbers.
+struct ConversionCase {
+    const char* name;
+    const char* text;
+    bool magnitude;
+    std::optional<std::int16_t> value;
+};
+
+class ToInt16Conversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ToInt16Conversion, ConvertsRoundsOrRefuses) {
+    const ConversionCase& c = GetParam();
+    EXPECT_EQ(ToInt16(c.text, c.magnitude), c.value) << '"' << c.text << '"';
 }
+
+// source: the conversion rule (round to nearest, halves to even; -32768..32767)
+// and regression rows for texts the key filter lets no one type.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ToInt16Conversion,
+    testing::Values(ConversionCase{"Plain", "12", false, 12}, ConversionCase{"Blanks", "  7  ", false, 7},
+                    ConversionCase{"Negative", "-5", false, -5}, ConversionCase{"Magnitude", "-5", true, 5},
+                    ConversionCase{"PlusSign", "+3", false, 3}, ConversionCase{"HalfToEvenDown", "2.5", false, 2},
+                    ConversionCase{"HalfToEvenUp", "3.5", false, 4}, ConversionCase{"NegativeHalf", "-2.5", false, -2},
+                    ConversionCase{"HalfToZero", "0.5", false, 0}, ConversionCase{"Exponent", "1e2", false, 100},
+                    ConversionCase{"Largest", "32767", false, 32767}, ConversionCase{"Smallest", "-32768", false, -32768},
+                    ConversionCase{"AboveRange", "32768", false, {}}, ConversionCase{"BelowRange", "-32769", false, {}},
+                    ConversionCase{"Empty", "", false, {}}, ConversionCase{"OnlyBlanks", "   ", false, {}},
+                    ConversionCase{"Letters", "abc", false, {}}, ConversionCase{"TrailingLetters", "12abc", false, {}},
+                    ConversionCase{"Infinity", "inf", false, {}}, ConversionCase{"NotANumber", "nan", false, {}},
+                    ConversionCase{"Hexadecimal", "0x10", false, {}}, ConversionCase{"MinusAlone", "-", false, {}},
+                    ConversionCase{"InnerBlank", "1 2", false, {}},
+                    ConversionCase{"MagnitudeOfSmallestOverflows", "-32768", true, {}}),
+    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
 
 PanelEntries Filled() {
     PanelEntries p;

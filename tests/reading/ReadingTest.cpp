@@ -80,28 +80,51 @@ TEST(SignTables, ProseEntriesHaveTheirFirstSentenceAndLength) {
               "planned and disciplined parents.");
 }
 
-TEST(ComposeReading, StatusForTheWorkedCases) {
-    struct Case { const char* moon; const char* saturn; bool passing; int position; };
-    const Case cases[] = {
-        {"Kanya", "Simha", true, 12},    {"Kanya", "Kanya", true, 1},    {"Kanya", "Thula", true, 2},
-        {"Kanya", "Kataka", false, 0},   {"Kanya", "Vrishcika", false, 0}, {"Mesha", "Meena", true, 12},
-        {"Meena", "Mesha", true, 2},     {"Meena", "Makara", false, 0},  {"Mesha", "Mithuna", false, 0},
-        {"Mesha", "Kumbha", false, 0},   {"Mesha", "", false, 0},        {"Mesha", "Cap", false, 0},
-    };
-    for (const auto& c : cases) {
-        RashiReading r;
-        std::string saturn = c.saturn;
-        ComposeReading(r, c.moon, saturn);
-        EXPECT_EQ(r.StatusText, c.passing ? PassingText : NotPassingText) << c.moon << '/' << c.saturn;
-        EXPECT_TRUE(saturn.empty()) << "the Saturn sign is consumed";
-        const auto m = *SignIndex(c.moon);
-        if (const auto s = SignIndex(c.saturn)) {
-            EXPECT_EQ(SadeSatiPosition(m, *s), c.position);
-            EXPECT_EQ(r.SaturnSignEnglish, EnglishNames[static_cast<std::size_t>(*s)]);
-        }
-        EXPECT_EQ(r.InterpretationText, InterpretationTexts[static_cast<std::size_t>(m)]);
+// The status for a Moon sign and Saturn's sign, with where Saturn stands
+// counted from the Moon (12, 1, 2; 0 for none of the three).
+struct StatusCase {
+    const char* name;
+    const char* moon;
+    const char* saturn;
+    bool passing;
+    int position;
+};
+
+class ComposeReadingStatus : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(ComposeReadingStatus, DecidesAndConsumesTheSaturnSign) {
+    const StatusCase& c = GetParam();
+    RashiReading r;
+    std::string saturn = c.saturn;
+    ComposeReading(r, c.moon, saturn);
+    EXPECT_EQ(r.StatusText, c.passing ? PassingText : NotPassingText);
+    EXPECT_TRUE(saturn.empty()) << "the Saturn sign is consumed";
+    const auto m = *SignIndex(c.moon);
+    if (const auto s = SignIndex(c.saturn)) {
+        EXPECT_EQ(SadeSatiPosition(m, *s), c.position);
+        EXPECT_EQ(r.SaturnSignEnglish, EnglishNames[static_cast<std::size_t>(*s)]);
     }
+    // The interpretation depends on the Moon sign alone.
+    EXPECT_EQ(r.InterpretationText, InterpretationTexts[static_cast<std::size_t>(m)]);
 }
+
+// source: the worked cases of the Sade Sati decision (first eight rows) and
+// the edge cases beside them.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedCases, ComposeReadingStatus,
+    testing::Values(StatusCase{"Kanya_Simha_Twelfth", "Kanya", "Simha", true, 12},
+                    StatusCase{"Kanya_Kanya_First", "Kanya", "Kanya", true, 1},
+                    StatusCase{"Kanya_Thula_Second", "Kanya", "Thula", true, 2},
+                    StatusCase{"Kanya_Kataka_Eleventh", "Kanya", "Kataka", false, 0},
+                    StatusCase{"Kanya_Vrishcika_Third", "Kanya", "Vrishcika", false, 0},
+                    StatusCase{"Mesha_Meena_TwelfthWraps", "Mesha", "Meena", true, 12},
+                    StatusCase{"Meena_Mesha_SecondWraps", "Meena", "Mesha", true, 2},
+                    StatusCase{"Meena_Makara_Eleventh", "Meena", "Makara", false, 0},
+                    StatusCase{"Mesha_Mithuna_TwoAfter", "Mesha", "Mithuna", false, 0},
+                    StatusCase{"Mesha_Kumbha_TwoBefore", "Mesha", "Kumbha", false, 0},
+                    StatusCase{"Mesha_NoSaturnSign", "Mesha", "", false, 0},
+                    StatusCase{"Mesha_AbbreviationIsNoName", "Mesha", "Cap", false, 0}),
+    [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
 TEST(ComposeReading, CopiesEveryTableOfTheMoonSign) {
     RashiReading r;
