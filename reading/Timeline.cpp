@@ -110,6 +110,51 @@ TimelinePosition Locate(const Timeline& t, double jd) {
     return at;
 }
 
+std::vector<TableRow> TableRows(const Timeline& t, double jd) {
+    // Blocks that keep together, ordered by their start: a period with its
+    // phases, or one Dhaiya.
+    std::vector<std::pair<double, std::vector<TableRow>>> blocks;
+    for (std::size_t k = 0; k < t.Periods.size(); ++k) {
+        const auto& p = t.Periods[k];
+        const int number = static_cast<int>(k) + 1;
+        std::vector<TableRow> rows;
+        TableRow whole;
+        whole.Period = number;
+        whole.WholePeriod = true;
+        whole.Start = p.Start;
+        whole.End = p.End;
+        rows.push_back(whole);
+        int furthest = -1;
+        for (const auto& ph : p.Phases) {
+            TableRow row;
+            row.Period = number;
+            row.Phase = ph.Phase;
+            row.Sign = ph.Sign;
+            row.Start = ph.Start;
+            row.End = ph.End;
+            const int order = static_cast<int>(ph.Phase);
+            row.RetrogradeReturn = order < furthest;
+            furthest = std::max(furthest, order);
+            row.InForce = jd >= ph.Start && jd < ph.End;
+            rows.push_back(row);
+        }
+        blocks.emplace_back(p.Start, std::move(rows));
+    }
+    for (const auto& d : t.Dhaiya) {
+        TableRow row;
+        row.Dhaiya = d.Kind;
+        row.Sign = d.Sign;
+        row.Start = d.Start;
+        row.End = d.End;
+        row.InForce = jd >= d.Start && jd < d.End;
+        blocks.emplace_back(d.Start, std::vector<TableRow>{row});
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TableRow> rows;
+    for (auto& [start, block] : blocks) rows.insert(rows.end(), block.begin(), block.end());
+    return rows;
+}
+
 PresentFacts FactsAt(const Timeline& t, double jd) {
     const TimelinePosition at = Locate(t, jd);
     PresentFacts facts;

@@ -68,6 +68,20 @@ struct TimelinePosition {
 };
 TimelinePosition Locate(const Timeline& timeline, double jdUt);
 
+// The rows of the timeline's table: each Sade Sati (a whole-period row, then
+// its phases) and each Dhaiya stretch, in one order of time.
+struct TableRow {
+    int Period = 0;            // the Sade Sati's number from 1; 0 for a Dhaiya
+    bool WholePeriod = false;  // the period's own row
+    std::optional<reading::Phase> Phase;
+    std::optional<DhaiyaKind> Dhaiya;
+    int Sign = -1;             // -1 on a whole-period row
+    double Start = 0, End = 0;
+    bool RetrogradeReturn = false;  // a phase after a later one: Saturn turned back
+    bool InForce = false;           // a phase or Dhaiya that holds the given moment
+};
+std::vector<TableRow> TableRows(const Timeline& timeline, double jdUt);
+
 // The facts of a moment beside the verdict: whether it lies in a Sade Sati,
 // the phase in force with its dates, the period's start and end, the next
 // period's start, and a Dhaiya in force.

@@ -47,17 +47,23 @@ TimelineSection TimelineOf(app::Session& session, double years) {
     t.Position = "By the Swiss Ephemeris: " + reading::DescribePosition(t.Timeline, t.Now, zone);
     t.Note = "Dates from the " + session.Precise().Description() +
              (zone == 0 ? ", in universal time. " : ", in the current day's time zone. ") + session.AyanamsaSentence();
-    for (std::size_t k = 0; k < t.Timeline.Periods.size(); ++k) {
-        const auto& p = t.Timeline.Periods[k];
-        t.Rows.push_back({"Sade Sati " + std::to_string(k + 1), "Whole period", "", reading::LocalDateText(p.Start, zone),
-                          reading::LocalDateText(p.End, zone)});
-        for (const auto& ph : p.Phases)
-            t.Rows.push_back({"", std::string(reading::PhaseName(ph.Phase)), app::SignName(ph.Sign),
-                              reading::LocalDateText(ph.Start, zone), reading::LocalDateText(ph.End, zone)});
+    // Periods with their phases and the Dhaiya stretches in one order of time.
+    for (const reading::TableRow& r : reading::TableRows(t.Timeline, t.Now)) {
+        std::string period, phase;
+        if (r.WholePeriod) {
+            period = "Sade Sati " + std::to_string(r.Period);
+            phase = "Whole period";
+        } else if (r.Dhaiya) {
+            period = "Dhaiya";
+            phase = std::string(reading::DhaiyaName(*r.Dhaiya));
+        } else if (r.Phase) {
+            phase = std::string(reading::PhaseName(*r.Phase));
+        }
+        if (r.RetrogradeReturn) phase += " (retrograde return)";
+        if (r.InForce) phase += " (today)";
+        t.Rows.push_back({period, phase, r.Sign < 0 ? std::string() : app::SignName(r.Sign),
+                          reading::LocalDateText(r.Start, zone), reading::LocalDateText(r.End, zone)});
     }
-    for (const auto& d : t.Timeline.Dhaiya)
-        t.Rows.push_back({"Dhaiya", std::string(reading::DhaiyaName(d.Kind)), app::SignName(d.Sign),
-                          reading::LocalDateText(d.Start, zone), reading::LocalDateText(d.End, zone)});
     return t;
 }
 

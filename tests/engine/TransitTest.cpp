@@ -159,3 +159,35 @@ TEST(PreciseEphemeris, FallsBackWithoutItsFilesAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimelineTable, OneOrderOfTimeWithRetrogradeReturnsAndTheStayInForce) {
+    // A Kataka Moon over 1992-2092, looked at on 1 July 2005, in the Peak
+    // phase between two retrograde returns into Mithuna.
+    engine::PreciseEphemeris ephemeris;
+    const double now = engine::JulianDayUt(2005, 7, 1, 0);
+    const reading::Timeline t = reading::BuildTimeline(ephemeris, 3, engine::JulianDayUt(1992, 4, 12, 0),
+                                                       engine::JulianDayUt(2092, 4, 12, 0));
+    const std::vector<reading::TableRow> rows = reading::TableRows(t, now);
+    ASSERT_FALSE(rows.empty());
+    double lastBlockStart = -1;
+    int inForce = 0, returns = 0;
+    for (const auto& r : rows) {
+        if (r.WholePeriod || r.Dhaiya) {
+            EXPECT_GE(r.Start, lastBlockStart) << "blocks in order of time";
+            lastBlockStart = r.Start;
+        }
+        inForce += r.InForce;
+        returns += r.RetrogradeReturn;
+        if (r.InForce) {
+            EXPECT_EQ(r.Phase, reading::Phase::Peak);
+            EXPECT_TRUE(now >= r.Start && now < r.End);
+        }
+    }
+    EXPECT_EQ(inForce, 1);
+    EXPECT_GT(returns, 0) << "a Rising row after a Peak row is marked";
+    EXPECT_TRUE(rows.front().Dhaiya.has_value()) << "born in the Ashtama Dhaiya";
+}
+
+}  // namespace
