@@ -64,6 +64,25 @@ Json DetailsJson(const app::Session& session) {
 
 Json SpanJson(double start, double end) { return {{"start", reading::UtcText(start)}, {"end", reading::UtcText(end)}}; }
 
+// A phase or a Dhaiya: what it is, Saturn's sign in it and its span.
+Json StretchJson(const char* key, std::string_view name, int sign, double start, double end) {
+    Json j = {{key, name}, {"sign", app::SignName(sign)}};
+    j.update(SpanJson(start, end));
+    return j;
+}
+
+// What a place of the atlas and a place chosen from it both name.
+template <class Place>
+Json PlaceFieldsJson(const Place& p) {
+    return {{"name", p.Name},
+            {"admin", p.Admin},
+            {"country", p.Country},
+            {"countryCode", p.CountryCode},
+            {"latitude", p.Latitude},
+            {"longitude", p.Longitude},
+            {"timeZone", p.ZoneId}};
+}
+
 }  // namespace
 
 std::string PanelDateText(const app::PanelEntries& p) {
@@ -132,20 +151,15 @@ Json TimelineJson(app::Session& session, const TimelineFacts& facts, bool fromBi
         Json period = SpanJson(p.Start, p.End);
         Json phases = Json::array();
         for (const auto& ph : p.Phases) {
-            Json phase = {{"phase", reading::PhaseName(ph.Phase)}, {"sign", sign(ph.Sign)}};
-            phase.update(SpanJson(ph.Start, ph.End));
-            phases.push_back(phase);
+            phases.push_back(StretchJson("phase", reading::PhaseName(ph.Phase), ph.Sign, ph.Start, ph.End));
         }
         period["phases"] = phases;
         periods.push_back(period);
     }
     j["periods"] = periods;
     Json dhaiya = Json::array();
-    for (const auto& d : timeline.Dhaiya) {
-        Json stretch = {{"kind", reading::DhaiyaName(d.Kind)}, {"sign", sign(d.Sign)}};
-        stretch.update(SpanJson(d.Start, d.End));
-        dhaiya.push_back(stretch);
-    }
+    for (const auto& d : timeline.Dhaiya)
+        dhaiya.push_back(StretchJson("kind", reading::DhaiyaName(d.Kind), d.Sign, d.Start, d.End));
     j["dhaiya"] = dhaiya;
     if (facts.Boundary) j["moonBoundary"] = facts.Boundary->Sentence;
     if (facts.Disagreement) j["classicDisagreement"] = *facts.Disagreement;
@@ -164,30 +178,19 @@ Json ZonesJson() {
 
 Json PlacesJson(const std::vector<atlas::Place>& places) {
     Json rows = Json::array();
-    for (const auto& p : places)
-        rows.push_back({{"name", p.Name},
-                        {"admin", p.Admin},
-                        {"country", p.Country},
-                        {"countryCode", p.CountryCode},
-                        {"latitude", p.Latitude},
-                        {"longitude", p.Longitude},
-                        {"timeZone", p.ZoneId},
-                        {"population", p.Population}});
+    for (const auto& p : places) {
+        Json row = PlaceFieldsJson(p);
+        row["population"] = p.Population;
+        rows.push_back(row);
+    }
     return rows;
 }
 
 Json PlaceJson(const PlaceFill& fill) {
-    const atlas::PlaceChoice& c = fill.Choice;
-    Json j = {{"name", c.Name},
-              {"admin", c.Admin},
-              {"country", c.Country},
-              {"countryCode", c.CountryCode},
-              {"latitude", c.Latitude},
-              {"longitude", c.Longitude},
-              {"timeZone", c.ZoneId},
-              {"utcOffsetMinutes", fill.At.Zone.OffsetMinutes()},
-              {"daylightSaving", fill.At.Zone.DaylightSaving},
-              {"line", fill.At.Line}};
+    Json j = PlaceFieldsJson(fill.Choice);
+    j["utcOffsetMinutes"] = fill.At.Zone.OffsetMinutes();
+    j["daylightSaving"] = fill.At.Zone.DaylightSaving;
+    j["line"] = fill.At.Line;
     j["note"] = fill.At.Note.empty() ? Json(nullptr) : Json(fill.At.Note);
     return j;
 }
