@@ -1,22 +1,16 @@
 #include "cli/PlaceOptions.hpp"
 
-#include <iomanip>
+#include <cstdio>
 #include <ostream>
+
+#include "cli/OptionValues.hpp"
 
 namespace cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 std::string AngleOption(double degrees, char positive, char negative) {
     const atlas::AngleFields a = atlas::ToAngleFields(degrees);
     return std::to_string(a.Degrees) + ":" + std::to_string(a.Minutes) + (a.Negative ? negative : positive);
-}
-
-Json PlaceRowJson(const atlas::Place& p) {
-    return {{"name", p.Name},           {"admin", p.Admin},         {"country", p.Country},
-            {"countryCode", p.CountryCode}, {"latitude", p.Latitude}, {"longitude", p.Longitude},
-            {"timeZone", p.ZoneId},     {"population", p.Population}};
 }
 
 }  // namespace
@@ -50,42 +44,27 @@ PlaceFill ResolvePlaceOption(const atlas::Atlas& atlas, const std::string& text,
     return fill;
 }
 
-Json PlaceJson(const PlaceFill& fill) {
-    const atlas::PlaceChoice& c = fill.Choice;
-    Json j = {{"name", c.Name},
-              {"admin", c.Admin},
-              {"country", c.Country},
-              {"countryCode", c.CountryCode},
-              {"latitude", c.Latitude},
-              {"longitude", c.Longitude},
-              {"timeZone", c.ZoneId},
-              {"utcOffsetMinutes", fill.At.Zone.OffsetMinutes()},
-              {"daylightSaving", fill.At.Zone.DaylightSaving},
-              {"line", fill.At.Line}};
-    j["note"] = fill.At.Note.empty() ? Json(nullptr) : Json(fill.At.Note);
-    return j;
-}
-
-int RunPlaces(const std::string& query, std::size_t limit, bool json, std::ostream& out, std::ostream& err) {
-    const atlas::Atlas atlas = LoadAtlas();
-    const auto found = atlas.Search(query, limit);
-    if (json) {
-        Json rows = Json::array();
-        for (const auto& p : found) rows.push_back(PlaceRowJson(p));
-        out << rows.dump(2) << '\n';
-    } else {
-        for (const auto& p : found) {
-            out << p.Title();
-            if (!p.MatchedName.empty()) out << " (" << p.MatchedName << ")";
-            out << "  " << std::fixed << std::setprecision(4) << p.Latitude << ' ' << p.Longitude << "  " << p.ZoneId
-                << "  " << p.Population << '\n';
-        }
+std::optional<PlaceFill> ApplyPlace(PanelOptions& o, const std::string& prefix, std::optional<atlas::Atlas>& atlas,
+                                    std::ostream& err) {
+    const std::string option = "--" + prefix + "-place";
+    if (o.Place.empty()) {
+        if (o.LocalMeanTime) throw PlaceOptionError("--" + prefix + "-lmt needs " + option);
+        return std::nullopt;
     }
-    if (found.empty()) {
-        err << "sadesati: no place called '" << query << "' in the atlas\n";
-        return 2;
-    }
-    return 0;
+    if (!o.Lon.empty() || !o.Lat.empty() || !o.Zone.empty() || o.Dst)
+        throw PlaceOptionError(option + " stands for --" + prefix + "-lon, --" + prefix + "-lat, --" + prefix +
+                               "-zone and --" + prefix + "-dst: give either the place or those");
+    PanelEntriesOf(o, prefix, nullptr);  // the date and time must be well-formed first
+    atlas::CivilMoment local;
+    std::sscanf(o.Date.c_str(), "%d-%d-%d", &local.Year, &local.Month, &local.Day);
+    std::sscanf(o.Time.c_str(), "%d:%d", &local.Hour, &local.Minute);
+    if (!atlas) atlas = LoadAtlas();
+    PlaceFill fill = ResolvePlaceOption(*atlas, o.Place, option, local, o.LocalMeanTime, err);
+    o.Lon = fill.Lon;
+    o.Lat = fill.Lat;
+    o.Zone = fill.Zone;
+    o.Dst = fill.Dst;
+    return fill;
 }
 
 }  // namespace cli

@@ -1,16 +1,15 @@
 #pragma once
-// The atlas on the command line: the `places` command, and --birth-place /
-// --now-place, which stand for a panel's longitude, latitude, zone and DST
-// options.
+// The atlas on the command line: --birth-place and --now-place, which stand
+// for a panel's longitude, latitude, zone and DST options.
 
 #include <iosfwd>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "atlas/Atlas.hpp"
 #include "atlas/PlaceChoice.hpp"
+#include "cli/CommandOptions.hpp"
 
 namespace cli {
 
@@ -38,12 +37,10 @@ atlas::Atlas LoadAtlas();
 PlaceFill ResolvePlaceOption(const atlas::Atlas& atlas, const std::string& text, const std::string& option,
                              const atlas::CivilMoment& local, bool localMeanTime, std::ostream& err);
 
-// {name, admin, country, countryCode, latitude, longitude, timeZone,
-//  utcOffsetMinutes, daylightSaving, note}
-nlohmann::ordered_json PlaceJson(const PlaceFill& fill);
-
-// `sadesati places QUERY`: the matches in the order the City field
-// suggests them. Exit code 0, or 2 when nothing matches.
-int RunPlaces(const std::string& query, std::size_t limit, bool json, std::ostream& out, std::ostream& err);
+// Fills the longitude, latitude, zone and DST options of a panel from its
+// place option, for the panel's date and time, loading the atlas when first
+// needed. Nothing when no place is named.
+std::optional<PlaceFill> ApplyPlace(PanelOptions& o, const std::string& prefix, std::optional<atlas::Atlas>& atlas,
+                                    std::ostream& err);
 
 }  // namespace cli

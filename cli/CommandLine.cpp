@@ -1,0 +1,211 @@
+// The parse step: the commands and their options as CLI11 reads them.
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <ostream>
+
+#include "cli/CommandOptions.hpp"
+#include "engine/PreciseEphemeris.hpp"
+
+namespace cli {
+namespace {
+
+// A number option's check. CLI11's Range lets NaN through, since every
+// comparison with it is false.
+CLI::Validator FiniteRange(double min, double max) {
+    const std::string range = "[" + CLI::detail::to_string(min) + " - " + CLI::detail::to_string(max) + "]";
+    return CLI::Validator(
+        [=](std::string& text) {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < min || value > max)
+                return "Value " + text + " not a finite number in range " + range;
+            return std::string();
+        },
+        "FLOAT in " + range);
+}
+
+void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, bool required,
+                     bool momentRequired = true) {
+    const std::string when = prefix == "birth" ? "of birth" : "of the current day";
+    auto* date = cmd->add_option("--" + prefix + "-date", o.Date, "date " + when + ", YYYY-MM-DD (1901..2050)");
+    auto* time = cmd->add_option("--" + prefix + "-time", o.Time, "local clock time " + when + ", HH:MM");
+    if (momentRequired) {
+        date->required();
+        time->required();
+    }
+    auto* zone = cmd->add_option("--" + prefix + "-zone", o.Zone,
+                                 "time zone " + when + ", H:M as the zone fields hold it (- for East, as the picker writes)");
+    auto* lon = cmd->add_option("--" + prefix + "-lon", o.Lon, "longitude " + when + ", D:M then E or W");
+    auto* lat = cmd->add_option("--" + prefix + "-lat", o.Lat, "latitude " + when + ", D:M then N or S");
+    if (!required) {
+        zone->description(zone->get_description() + "; left out: the birth zone");
+        lon->description(lon->get_description() + "; left out: the birth place");
+        lat->description(lat->get_description() + "; left out: the birth place");
+    }
+    cmd->add_flag("--" + prefix + "-dst", o.Dst, "daylight saving time in force " + when);
+}
+
+void AddPlaceOption(CLI::App* cmd, PanelOptions& o, const std::string& prefix) {
+    const std::string when = prefix == "birth" ? "of birth" : "of the current day";
+    cmd->add_option("--" + prefix + "-place", o.Place,
+                    "place " + when + " from the atlas (\"Varanasi, IN\"), instead of --" + prefix + "-lon, -lat, -zone and -dst");
+    cmd->add_flag("--" + prefix + "-lmt", o.LocalMeanTime,
+                  "with --" + prefix + "-place: the place's local mean time (4 minutes a degree) instead of its zone");
+}
+
+void AddEphemerisOption(CLI::App* cmd, std::string& name, const std::string& decides) {
+    cmd->add_option("--ephemeris", name, "which ephemeris decides " + decides + " (default " + name + ")")
+        ->check(CLI::IsMember({"classic", "precise"}));
+}
+
+// The --ayanamsa option, checked against the offered names.
+void AddAyanamsaOption(CLI::App* cmd, std::string& key) {
+    std::vector<std::string> keys;
+    std::string list;
+    for (const auto& row : engine::Ayanamsas) {
+        keys.emplace_back(row.Key);
+        list += (list.empty() ? "" : ", ") + std::string(row.Key);
+    }
+    cmd->add_option("--ayanamsa", key, "the ayanamsa of the Swiss Ephemeris (default lahiri): " + list)
+        ->check(CLI::IsMember(keys));
+}
+
+void AddPdfOption(CLI::App* cmd, std::string& path) {
+    cmd->add_option("--pdf", path, "also write the printed report to this PDF file (A4 or Letter by the locale)");
+}
+
+CLI::App* AddReadingCommand(CLI::App& program, ReadingOptions& o, std::string& savePath) {
+    auto* cmd = program.add_subcommand("reading", "compute a reading from the moments and places of birth and of today");
+    cmd->add_option("--name", o.Name, "the person's name");
+    AddPanelOptions(cmd, o.Birth, "birth", true);
+    AddPanelOptions(cmd, o.Now, "now", false);
+    AddPlaceOption(cmd, o.Birth, "birth");
+    AddPlaceOption(cmd, o.Now, "now");
+    AddEphemerisOption(cmd, o.Ephemeris, "the two signs");
+    AddAyanamsaOption(cmd, o.Ayanamsa);
+    cmd->add_flag("--json", o.Json, "write the reading as one JSON object");
+    cmd->add_option("--save", savePath, "also save the reading to this .vss file");
+    AddPdfOption(cmd, o.Pdf);
+    return cmd;
+}
+
+CLI::App* AddOpenCommand(CLI::App& program, OpenOptions& o) {
+    auto* cmd = program.add_subcommand("open", "show the reading of a saved .vss file, told against Saturn's sign now");
+    cmd->add_option("file", o.Path, "the saved reading")->required();
+    cmd->add_flag("--json", o.Json, "write the reading as one JSON object");
+    cmd->add_option("--at", o.At, "the moment, in universal time, to take Saturn's sign for (YYYY-MM-DDTHH:MM; default now)");
+    AddPdfOption(cmd, o.Pdf);
+    return cmd;
+}
+
+CLI::App* AddTimelineCommand(CLI::App& program, TimelineOptions& o) {
+    auto* cmd = program.add_subcommand("timeline",
+                                       "every Sade Sati of a life: periods, phases and Dhaiya on the precise ephemeris");
+    cmd->add_option("--name", o.Name, "the person's name");
+    AddPanelOptions(cmd, o.Birth, "birth", true, false);
+    AddPanelOptions(cmd, o.Now, "now", false, false);
+    AddPlaceOption(cmd, o.Birth, "birth");
+    AddPlaceOption(cmd, o.Now, "now");
+    cmd->add_option("--moon-sign", o.MoonSign, "a Moon sign alone (Sanskrit name), instead of a birth");
+    AddEphemerisOption(cmd, o.Ephemeris, "the natal Moon sign");
+    cmd->add_option("--years", o.Years, "years from birth to cover (default 100)")->check(FiniteRange(1, 150));
+    AddAyanamsaOption(cmd, o.Ayanamsa);
+    cmd->add_flag("--json", o.Json, "write the timeline as one JSON object");
+    AddPdfOption(cmd, o.Pdf);
+    return cmd;
+}
+
+CLI::App* AddZonesCommand(CLI::App& program, ZonesOptions& o) {
+    auto* cmd = program.add_subcommand("zones", "list the named time zones and the zone fields each one fills");
+    cmd->add_flag("--json", o.Json, "write the table as JSON");
+    return cmd;
+}
+
+CLI::App* AddPlacesCommand(CLI::App& program, PlacesOptions& o) {
+    auto* cmd = program.add_subcommand("places", "find places in the atlas, in the order the City field suggests them");
+    cmd->add_option("query", o.Query, "a place name, optionally with state or country: \"Portland, Oregon\"")->required();
+    cmd->add_option("--limit", o.Limit, "at most this many places (default 10)")->check(CLI::Range(1, 1000));
+    cmd->add_flag("--json", o.Json, "write the places as a JSON array");
+    return cmd;
+}
+
+// The timeline's options that go only together, and those a Moon sign
+// given alone leaves nothing to apply to.
+void CheckTimelineOptions(const CLI::App& cmd) {
+    const auto given = [&](const std::string& name) { return cmd.count(name) > 0; };
+    if (given("--now-date") != given("--now-time")) throw BadOption("give --now-date and --now-time together");
+    if (!given("--moon-sign")) return;
+    for (const char* name : {"--birth-date", "--birth-time", "--birth-zone", "--birth-lon", "--birth-lat", "--birth-dst"})
+        if (given(name)) throw BadOption(std::string(name) + " cannot be used with --moon-sign, which stands for the birth");
+    if (given("--years"))
+        throw BadOption("--years counts from a birth; with --moon-sign the timeline runs from 30 years before to "
+                        "60 years after the current moment");
+    for (const char* name : {"--now-zone", "--now-lon", "--now-lat", "--now-dst"})
+        if (given(name))
+            throw BadOption(std::string(name) + " cannot be used with --moon-sign, whose --now-date and --now-time are "
+                                                "universal time");
+}
+
+}  // namespace
+
+ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App program{"Shani Sade Sati calculator: the natal Moon sign, Saturn's sign today and the reading.",
+                     "sadesati"};
+    program.require_subcommand(1);
+    program.set_help_all_flag("--help-all", "help for every command");
+
+    ReadingOptions reading;
+    std::string savePath;
+    OpenOptions open;
+    TimelineOptions timeline;
+    ZonesOptions zones;
+    PlacesOptions places;
+    const CLI::App* readingCmd = AddReadingCommand(program, reading, savePath);
+    const CLI::App* openCmd = AddOpenCommand(program, open);
+    const CLI::App* timelineCmd = AddTimelineCommand(program, timeline);
+    const CLI::App* zonesCmd = AddZonesCommand(program, zones);
+    AddPlacesCommand(program, places);
+
+    ParsedCommand command;
+    std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
+    const CLI::App* parsed = &program;
+    try {
+        program.parse(reversed);
+        for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
+        if (parsed == timelineCmd) CheckTimelineOptions(*timelineCmd);
+    } catch (const CLI::CallForHelp&) {
+        for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
+        out << parsed->help();
+        command.ExitCode = 0;
+        return command;
+    } catch (const CLI::CallForAllHelp&) {
+        out << program.help("", CLI::AppFormatMode::All);
+        command.ExitCode = 0;
+        return command;
+    } catch (const CLI::ParseError& e) {
+        for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
+        err << "sadesati: " << e.what() << "\n\n" << parsed->help() << std::flush;
+        command.ExitCode = 2;
+        return command;
+    } catch (const BadOption& e) {
+        err << "sadesati: " << e.what() << "\n\n" << parsed->help() << std::flush;
+        command.ExitCode = 2;
+        return command;
+    }
+
+    command.Usage = parsed->help();
+    if (parsed == readingCmd) {
+        if (readingCmd->count("--save")) reading.Save = savePath;
+        command.Options = std::move(reading);
+    } else if (parsed == openCmd) {
+        command.Options = std::move(open);
+    } else if (parsed == timelineCmd) {
+        command.Options = std::move(timeline);
+    } else if (parsed == zonesCmd) {
+        command.Options = zones;
+    } else {
+        command.Options = std::move(places);
+    }
+    return command;
+}
+
+}  // namespace cli
