@@ -163,5 +163,16 @@ TEST(Kepler, StopsOnEveryInput) {
     EXPECT_NEAR(SolveKepler(1.0, 0.1) - 0.1 * std::sin(SolveKepler(1.0, 0.1)), 1.0, 1e-12);
 }
 
+TEST(Kepler, SaysWhetherItConverged) {
+    const KeplerSolution good = SolveKeplerEquation(1.0, 0.1);
+    EXPECT_EQ(good.Status, SolverStatus::Converged);
+    EXPECT_EQ(good.EccentricAnomaly, SolveKepler(1.0, 0.1));
+    EXPECT_EQ(SolveKeplerEquation(std::nan(""), 0.1).Status, SolverStatus::NoConvergence);
+    // Every body of the table converges over five centuries either side.
+    for (int body = 0; body < BodyCount; ++body)
+        for (double t : {-5.0, 0.0, 5.0})
+            EXPECT_EQ(OrbitPositionAt(body, t).status, SolverStatus::Converged) << SeriesPlanetNames[body] << " " << t;
+}
+
 }  // namespace
 }  // namespace engine
