@@ -10,6 +10,7 @@
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace app {
 namespace {
@@ -45,16 +46,23 @@ private:
     int fd_;
 };
 
+// Leaves errno set on failure (ENOSPC for a write that made no progress).
 bool WriteAll(int fd, const std::string& content) {
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
         written += static_cast<std::size_t>(n);
     }
     return true;
 }
+
+// The system's message for an error number.
+std::string ErrorText(int error) { return std::system_category().message(error); }
+
+WriteResult Failed(std::string reason) { return {false, std::move(reason)}; }
 
 // Follows symbolic links from the path to the file they end in, which need
 // not exist yet. Empty for a loop of links.
@@ -137,29 +145,37 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return content;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& content) {
+WriteResult WriteFileAtomicallyWithReason(const std::string& path, const std::string& content) {
     const std::optional<fs::path> target = FinalTarget(path);
-    if (!target || target->filename().empty()) return false;
+    if (!target) return Failed(ErrorText(ELOOP));
+    if (target->filename().empty()) return Failed("The path names a folder, not a file.");
     fs::path folder = target->parent_path();
     if (folder.empty()) folder = ".";
 
     struct stat existing {};
     const bool exists = ::stat(target->c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return false;
+    if (!exists && errno != ENOENT) return Failed(ErrorText(errno));
     if (exists) {
-        if (!S_ISREG(existing.st_mode)) return false;
+        if (!S_ISREG(existing.st_mode)) return Failed("The target is not a regular file.");
         // Root may write anything: a file without any write permission is
         // read-only for it too.
-        if ((existing.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0) return false;
+        if ((existing.st_mode & 0222) == 0) return Failed("The file is read-only.");
+        if (::access(target->c_str(), W_OK) != 0) return Failed(ErrorText(errno));
     }
 
     RemoveAbandonedTempFiles(folder);
     std::string temp;
     // A new file is created with 0666, which the umask narrows.
     FileDescriptor fd(CreateTempFile(folder, exists ? 0600 : 0666, temp));
-    if (fd.Get() < 0) return false;
+    if (fd.Get() < 0) return Failed(ErrorText(errno));
 
-    bool ok = WriteAll(fd.Get(), content);
+    // The first failure's errno, before the clean-up calls change it.
+    int error = 0;
+    const auto step = [&error](bool ok) {
+        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+        return ok;
+    };
+    bool ok = step(WriteAll(fd.Get(), content));
     if (ok && exists) {
         // The owner first: a change of owner clears the set-id bits. Only
         // root may give a file away; anyone else keeps it as their own.
@@ -167,19 +183,23 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
             ::fchown(fd.Get(), existing.st_uid, existing.st_gid) != 0) {
             // Not allowed: the new file is ours, as any save by this user makes it.
         }
-        ok = ::fchmod(fd.Get(), existing.st_mode & 07777) == 0;
+        ok = step(::fchmod(fd.Get(), existing.st_mode & 07777) == 0);
     }
-    ok = ok && ::fsync(fd.Get()) == 0;
-    ok = ok && ::rename(temp.c_str(), target->c_str()) == 0;
-    ok = fd.Close() && ok;
+    ok = ok && step(::fsync(fd.Get()) == 0);
+    ok = ok && step(::rename(temp.c_str(), target->c_str()) == 0);
+    ok = step(fd.Close()) && ok;
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return Failed(ErrorText(error));
     }
     // The new name on disk too.
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0) ::fsync(dir.Get());
-    return true;
+    return {true, {}};
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& content) {
+    return WriteFileAtomicallyWithReason(path, content).Ok;
 }
 
 }  // namespace app

@@ -22,7 +22,16 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // a new one gets the mode the umask gives. Only a regular file is replaced,
 // and one that is read-only is refused. Temporary files that an interrupted
 // save left in the folder are removed first. On failure the temporary file
-// is removed and false returned.
+// is removed and the result says why: the system's message for the call
+// that failed ("Permission denied", "No space left on device") or one of
+// this program's for a target it will not replace.
+struct WriteResult {
+    bool Ok = false;
+    std::string Reason;  // empty when Ok
+};
+WriteResult WriteFileAtomicallyWithReason(const std::string& path, const std::string& content);
+
+// The same, true when written; the reason is dropped.
 bool WriteFileAtomically(const std::string& path, const std::string& content);
 
 }  // namespace app

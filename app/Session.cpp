@@ -69,31 +69,21 @@ std::string SignOfPlanetRow(std::string_view row) {
     return std::string(name.empty() ? abbreviation : name);
 }
 
+std::string SignOfRow(const std::optional<int>& sign, std::string_view row) {
+    return sign ? SignName(*sign) : SignOfPlanetRow(row);
+}
+
 std::string SaturnSignAt(int year, int month, int day, int hour, int minute) {
+    // Universal time: a zone of nothing at Greenwich.
     BirthDetails moment;
     moment.Year = static_cast<std::int16_t>(year);
     moment.Month = static_cast<std::int16_t>(month);
     moment.Day = static_cast<std::int16_t>(day);
     moment.Hour = static_cast<std::int16_t>(hour);
     moment.Minute = static_cast<std::int16_t>(minute);
-    moment.ZoneHourText = "0";
-    moment.ZoneMinuteText = "0";
-    engine::VedicEngine engine;
-    engine.ComputeSkyFrame(moment);
-    engine.ComputeMoonChart(moment);
-    engine.BuildPlanetTable(moment);
-    return SignOfPlanetRow(engine.Results().PlanetTable[engine::ShaniRow]);
-}
-
-double ObserverJulianDay(const BirthDetails& r) {
-    return engine::JulianDayUt(r.Year, r.Month, r.Day, engine::DeriveObserverValues(r).UT);
-}
-
-long ZoneMinutes(const BirthDetails& r) {
-    const engine::UniversalMoment ut = engine::PlanetTableMoment(r);
-    const double local = engine::JulianDayUt(r.Year, r.Month, r.Day, r.Hour + r.Minute / 60.0);
-    const double universal = engine::JulianDayUt(ut.Year, ut.Month, ut.Day, ut.Hour + ut.Minute / 60.0);
-    return std::lround((universal - local) * 1440);
+    const engine::ChartValues chart =
+        engine::ComputeChart(DeriveObserverValues(moment), PlanetTableMoment(moment), "");
+    return SignOfRow(chart.RowSigns[engine::ShaniRow], chart.Rows[engine::ShaniRow]);
 }
 
 std::string SignName(int sign) { return std::string(engine::SanskritSignNames[static_cast<std::size_t>(((sign % 12) + 12) % 12)]); }
@@ -152,12 +142,14 @@ void Session::Calculate(const PanelEntries& birth, const PanelEntries& currentDa
     ReadingEphemeris = EphemerisChoice;
 
     ApplyPanel(BirthDetails, birth, false);
-    Engine.ComputeSkyFrame(BirthDetails);
-    Engine.ComputeMoonChart(BirthDetails);
-    MoonSign = Engine.Results().MoonSignName;
-    BirthMoonPositionText = Engine.Results().MoonPositionText;
+    // The birth pass needs only the Moon: the current-day pass gives the
+    // sky frame and the planets.
+    const engine::MoonChart birthMoon =
+        engine::ComputeMoonChart(DeriveObserverValues(BirthDetails), Engine.Chart.MoonSignName);
+    MoonSign = birthMoon.MoonSignName;
+    BirthMoonPositionText = birthMoon.MoonPositionText;
     BirthJd = ObserverJulianDay(BirthDetails);
-    NatalMoonLongitude = Engine.Results().MoonLongitude;
+    NatalMoonLongitude = birthMoon.MoonLongitude;
     if (precise) {
         NatalMoonLongitude = Precise().Sidereal(engine::PreciseBody::Moon, *BirthJd).Longitude;
         MoonSign = SignName(static_cast<int>(NatalMoonLongitude / 30));
@@ -165,21 +157,21 @@ void Session::Calculate(const PanelEntries& birth, const PanelEntries& currentDa
     }
 
     ApplyPanel(BirthDetails, currentDay, true);
-    Engine.ComputeSkyFrame(BirthDetails);
-    Engine.ComputeMoonChart(BirthDetails);
-    Engine.BuildPlanetTable(BirthDetails);
+    const engine::ObserverValues place = DeriveObserverValues(BirthDetails);
+    Engine.Chart = engine::ComputeChart(place, PlanetTableMoment(BirthDetails), birthMoon.MoonSignName);
     CurrentJd = ObserverJulianDay(BirthDetails);
     CurrentZoneMinutes = ZoneMinutes(BirthDetails);
-    PlanetTable = Engine.Results().PlanetTable;
+    PlanetTable = Engine.Chart.Rows;
+    std::optional<int> saturnSign = Engine.Chart.RowSigns[engine::ShaniRow];
     if (precise) {
         // Every figure from the Swiss Ephemeris, so that no row names another
         // sign than the verdict uses.
-        const engine::ObserverValues& place = Engine.Results().Observer;
         const auto longitudes = engine::PrecisePlanetLongitudes(Precise(), CurrentJd, place.Latitude, place.Longitude);
         for (std::size_t row = 0; row < longitudes.size(); ++row)
             PlanetTable[row] = engine::ShortPositionText(engine::PositionText(longitudes[row]));
+        saturnSign = engine::PositionSign(longitudes[engine::ShaniRow]);
     }
-    SaturnSign = SignOfPlanetRow(PlanetTable[engine::ShaniRow]);
+    SaturnSign = SignOfRow(saturnSign, PlanetTable[engine::ShaniRow]);
     ReadingSaturnSign = SaturnSign;
     EphemerisUsed = precise ? Precise().Description() : "Classic theory";
     UsedEntries = {birth, currentDay};

@@ -1,6 +1,6 @@
 #pragma once
 // The calculation driver and the state it owns: the birth-details record,
-// the Moon and Saturn sign texts, the engine and the reading.
+// the Moon and Saturn sign texts, the chart values and the reading.
 
 #include <array>
 #include <string>
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/BirthDetails.hpp"
+#include "app/ChartInput.hpp"
 #include "app/PanelEntries.hpp"
 #include "app/Platform.hpp"
 #include "engine/PreciseEphemeris.hpp"
@@ -45,16 +46,13 @@ void ApplyPanel(BirthDetails& record, const PanelEntries& entries, bool currentD
 // those three characters when they name no sign.
 std::string SignOfPlanetRow(std::string_view row);
 
-// Saturn's sign at a moment in universal time, computed by an engine of its
-// own: the sign a reading opened from a file is told against.
+// The sign a planet table row shows: the sign it names by number, or for a
+// row that names none (a longitude of 360 or more) its characters 4 to 6.
+std::string SignOfRow(const std::optional<int>& sign, std::string_view row);
+
+// Saturn's sign at a moment in universal time by the classic theory: the
+// sign a reading opened from a file is told against.
 std::string SaturnSignAt(int year, int month, int day, int hour, int minute);
-
-// The Julian day (UT) of a record's moment, as ObserverValues forms it.
-double ObserverJulianDay(const BirthDetails& record);
-
-// The minutes to add to local time to obtain universal time on the current
-// day: the zone texts when they are numbers, else the record's zone.
-long ZoneMinutes(const BirthDetails& record);
 
 // Sanskrit name of sign 0..11.
 std::string SignName(int sign);
@@ -76,11 +74,20 @@ std::string DegreesText(double degrees);
 // "less than a minute", "1 minute", "25 minutes".
 std::string MinutesText(long minutes);
 
+// The chart of a calculation's last pass, the current day's. Its Moon sign
+// name is what the next calculation's birth pass keeps when its Moon names
+// no sign.
+struct LastChart {
+    engine::ChartValues Chart;
+    const engine::ChartValues& Results() const noexcept { return Chart; }
+};
+
 struct Session {
     app::BirthDetails BirthDetails;
     std::string MoonSign;
     std::string SaturnSign;
-    engine::VedicEngine Engine;
+    // Read as Engine.Results(): the name the command line knows it by.
+    LastChart Engine;
     reading::RashiReading RashiReading;
 
     // Which ephemeris decides the two signs and, when precise, every figure.

@@ -7,7 +7,7 @@
 
 namespace {
 
-app::BirthDetails Moment() {
+app::BirthDetails Record() {
     app::BirthDetails r;
     r.Day = 22; r.Month = 2; r.Year = 2011; r.Hour = 17; r.Minute = 30;
     r.ZoneHour = 5; r.ZoneMinute = 30; r.LonDeg = 77; r.LonMin = 13; r.East = true;
@@ -32,34 +32,33 @@ void RunCalculation(benchmark::State& state) {
 }
 BENCHMARK(RunCalculation);
 
+// Each pass as the driver runs it: from the record's numbers.
 void ComputeSkyFrame(benchmark::State& state) {
-    const app::BirthDetails r = Moment();
-    engine::VedicEngine e;
+    const app::BirthDetails r = Record();
     for (auto _ : state) {
-        e.ComputeSkyFrame(r);
-        benchmark::DoNotOptimize(e.Results().AscendantText.data());
+        const engine::SkyFrame sky = engine::ComputeSkyFrame(app::DeriveObserverValues(r));
+        benchmark::DoNotOptimize(sky.AscendantText.data());
     }
 }
 BENCHMARK(ComputeSkyFrame);
 
 void ComputeMoonChart(benchmark::State& state) {
-    const app::BirthDetails r = Moment();
-    engine::VedicEngine e;
+    const app::BirthDetails r = Record();
     for (auto _ : state) {
-        e.ComputeMoonChart(r);
-        benchmark::DoNotOptimize(e.Results().MoonSignName.data());
+        const engine::MoonChart moon = engine::ComputeMoonChart(app::DeriveObserverValues(r), "");
+        benchmark::DoNotOptimize(moon.MoonSignName.data());
     }
 }
 BENCHMARK(ComputeMoonChart);
 
 void BuildPlanetTable(benchmark::State& state) {
-    const app::BirthDetails r = Moment();
-    engine::VedicEngine e;
-    e.ComputeSkyFrame(r);
-    e.ComputeMoonChart(r);
+    const app::BirthDetails r = Record();
+    const engine::ObserverValues observer = app::DeriveObserverValues(r);
+    const engine::SkyFrame sky = engine::ComputeSkyFrame(observer);
+    const engine::MoonChart moon = engine::ComputeMoonChart(observer, "");
     for (auto _ : state) {
-        e.BuildPlanetTable(r);
-        benchmark::DoNotOptimize(e.Results().PlanetTable[6].data());
+        const engine::PlanetTable table = engine::BuildPlanetTable(app::PlanetTableMoment(r), sky, moon);
+        benchmark::DoNotOptimize(table.Rows[6].data());
     }
 }
 BENCHMARK(BuildPlanetTable);

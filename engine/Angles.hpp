@@ -16,7 +16,8 @@ double Atan2Q(double y, double x) noexcept;
 // x brought into [0, 2 pi) with the program's 2 pi.
 double ReduceRadians(double x) noexcept;
 
-// Int(x) of the original: the greatest integer not above x.
+// The greatest integer not above x (a floor, also for negative x), as the
+// position texts and the time arguments count whole units.
 double Int(double x) noexcept;
 
 }  // namespace engine

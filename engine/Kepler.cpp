@@ -6,16 +6,18 @@
 
 namespace engine {
 
-double SolveKepler(double m, double e) noexcept {
+KeplerSolution SolveKeplerEquation(double m, double e) noexcept {
     double ecc = m + e * std::sin(m) * (1 + e * std::cos(m));
     for (int round = 0; round < KeplerMaxRounds; ++round) {
         const double next = ecc - (ecc - e * std::sin(ecc) - m) / (1 - e * std::cos(ecc));
         const bool done = std::fabs(ecc - next) <= 1e-12;
         ecc = next;
-        if (done) break;
+        if (done) return {ecc, SolverStatus::Converged};
     }
-    return ecc;
+    return {ecc, SolverStatus::NoConvergence};
 }
+
+double SolveKepler(double m, double e) noexcept { return SolveKeplerEquation(m, e).EccentricAnomaly; }
 
 OrbitPosition OrbitPositionAt(int body, double t) noexcept {
     const OrbitalElements& el = StandishElements[static_cast<std::size_t>(body)];
@@ -27,11 +29,12 @@ OrbitPosition OrbitPositionAt(int body, double t) noexcept {
     const double meanLongitude = ReduceRadians((el.L + el.LRate * t / 3600) * DegToRad);
 
     const double m = ReduceRadians(meanLongitude - peri);
-    const double ecc = SolveKepler(m, e);
+    const KeplerSolution solution = SolveKeplerEquation(m, e);
+    const double ecc = solution.EccentricAnomaly;
     double nu = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(ecc / 2));
     if (nu < 0) nu += TwoPi;
     const double r = a * (1 - e * e) / (1 + e * std::cos(nu));
-    return {nu, r, node, peri, inclination};
+    return {nu, r, node, peri, inclination, solution.Status};
 }
 
 double GeocentricLongitude(int body, double d) noexcept {

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/SolverStatus.hpp"
+
 namespace engine {
 
 // Body indexes of the element table; index 2 holds the Earth's elements and
@@ -46,13 +48,26 @@ inline constexpr std::array<OrbitalElements, BodyCount> StandishElements{{
 // latest, whatever the input.
 inline constexpr int KeplerMaxRounds = 100;
 
-// Eccentric anomaly for mean anomaly m (radians) and eccentricity e.
+struct KeplerSolution {
+    double EccentricAnomaly = 0;  // radians
+    // NoConvergence when KeplerMaxRounds ran out before two estimates came
+    // within 1e-12 radians (an eccentricity near or above 1, a mean
+    // anomaly that is not finite).
+    SolverStatus Status = SolverStatus::Converged;
+};
+
+// Eccentric anomaly for mean anomaly m (radians) and eccentricity e, and
+// whether it converged.
+KeplerSolution SolveKeplerEquation(double m, double e) noexcept;
+
+// The eccentric anomaly alone.
 double SolveKepler(double m, double e) noexcept;
 
 struct OrbitPosition {
     double trueAnomaly;  // radians, 0..2 pi
     double radius;       // AU
     double node, peri, inclination;  // radians
+    SolverStatus status = SolverStatus::Converged;  // of Kepler's equation
 };
 
 // Position of body i in its orbit at t Julian centuries from J2000.0.

@@ -68,8 +68,9 @@ double GeocentricMoonLongitude(double t) noexcept {
     }
     double lambda = meanLongitude + sum;
     if (!std::isfinite(lambda)) return lambda;
-    // The original adds or subtracts 360 in a loop; fmod gives the same
-    // result without a loop whose length grows with |T|.
+    // Brought into range with fmod rather than by adding or subtracting 360
+    // in a loop: the same result, without a loop whose length grows with |T|.
+    // An exact multiple of 360 above zero stays 360, not 0.
     if (lambda < 0) {
         lambda = std::fmod(lambda, 360.0);
         if (lambda < 0) lambda += 360;

@@ -36,14 +36,21 @@ std::string_view SignAbbreviation(long k) noexcept {
     return SignAbbreviations.substr(static_cast<std::size_t>(3 * k), 3);
 }
 
+std::optional<int> PositionSign(double longitude) noexcept {
+    const double k = Int(Int(std::fabs(longitude)) / 30);
+    if (!(std::isfinite(k) && k >= 0 && k <= 11)) return std::nullopt;
+    return static_cast<int>(k);
+}
+
 std::string PositionText(double longitude) {
     const double a = std::fabs(longitude);
     double d = Int(a);
     const double m = 60 * (a - d);
     const double mm = Int(m);
     const double s = Int(60 * (m - mm));
-    const double k = Int(d / 30);
-    if (d >= 30) d = std::fmod(d, 30.0);  // the original subtracts 30 while D >= 30
+    // Degrees within the sign; beyond 360 the degrees still count within
+    // their sign, though no abbreviation follows.
+    if (d >= 30) d = std::fmod(d, 30.0);
     std::string text = WholeNumber(d);
     text += DegreeMark;
     text += ' ';
@@ -51,7 +58,7 @@ std::string PositionText(double longitude) {
     text += "' ";
     text += WholeNumber(s);
     text += "\" ";
-    text += (std::isfinite(k) && k >= 0 && k <= 11) ? SignAbbreviation(static_cast<long>(k)) : "";
+    if (const auto sign = PositionSign(longitude)) text += SignAbbreviation(*sign);
     return text;
 }
 

@@ -2,6 +2,7 @@
 // Text forms of an ecliptic longitude.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,14 @@ namespace engine {
 // Sign k (0 = Aries .. 11 = Pisces) is characters 3k+1 to 3k+3.
 inline constexpr std::string_view SignAbbreviations = "AriTauGemCanLeoVirLibScoSagCapAquPis";
 
-// The abbreviation of sign k; empty outside 0..11 (a longitude of 360 or more
-// has no sign of its own in the original text form).
+// The abbreviation of sign k; empty outside 0..11.
 std::string_view SignAbbreviation(long k) noexcept;
+
+// The sign (0..11) a PositionText of the longitude names: that of the whole
+// degrees of its magnitude. Empty for 360 degrees or more and for a value
+// that is not finite, whose texts end without an abbreviation (the table row
+// then shows a blank sign rather than wrapping into Aries).
+std::optional<int> PositionSign(double longitude) noexcept;
 
 // "D° M' S\" Abb" of |longitude|: degrees within the sign, minutes and
 // seconds cut (not rounded), then the sign's abbreviation.

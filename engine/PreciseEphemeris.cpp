@@ -44,6 +44,12 @@ int SweMode(AyanamsaChoice choice) noexcept {
     return SE_SIDM_LAHIRI;
 }
 
+// The library's message, or a sentence of our own when it gave none.
+std::string ReasonOf(const char* error, std::string_view what) {
+    if (error[0] != '\0') return error;
+    return "The Swiss Ephemeris could not compute " + std::string(what) + ".";
+}
+
 }  // namespace
 
 PreciseEphemeris::PreciseEphemeris(std::string dataFolder, AyanamsaChoice ayanamsa)
@@ -58,11 +64,16 @@ double PreciseEphemeris::AyanamsaValue(double jdUt) {
     UseOwnMode();
     double value = 0;
     char error[AS_MAXCH] = "";
-    if (swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH, &value, error) < 0) usingDataFiles_ = false;
+    if (swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH, &value, error) < 0) {
+        usingDataFiles_ = false;
+        lastError_ = ReasonOf(error, "the ayanamsa");
+    }
     return value;
 }
 
-LongitudeAndSpeed PreciseEphemeris::Sidereal(PreciseBody body, double jdUt) {
+LongitudeAndSpeed PreciseEphemeris::Sidereal(PreciseBody body, double jdUt) { return TrySidereal(body, jdUt).Value; }
+
+PreciseEphemeris::SiderealResult PreciseEphemeris::TrySidereal(PreciseBody body, double jdUt) {
     UseOwnMode();
     double values[6] = {0, 0, 0, 0, 0, 0};
     char error[AS_MAXCH] = "";
@@ -80,9 +91,14 @@ LongitudeAndSpeed PreciseEphemeris::Sidereal(PreciseBody body, double jdUt) {
     const int flags = swe_calc_ut(jdUt, planet, SEFLG_SWIEPH | SEFLG_SIDEREAL | SEFLG_SPEED, values, error);
     // The mean node is a formula of its own, read from no file.
     if (flags < 0 || (body != PreciseBody::MeanNode && !(flags & SEFLG_SWIEPH))) usingDataFiles_ = false;
+    if (flags < 0) {
+        // The library leaves the values zero; the caller learns why.
+        lastError_ = ReasonOf(error, "a position");
+        return {{0, 0}, lastError_};
+    }
     double longitude = std::fmod(values[0], 360.0);
     if (longitude < 0) longitude += 360;
-    return {longitude, values[3]};
+    return {{longitude, values[3]}, std::nullopt};
 }
 
 namespace {

@@ -9,6 +9,7 @@
 // decides the folder.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,10 +64,21 @@ public:
     // The ayanamsa the sidereal longitudes are reckoned with.
     void SetAyanamsa(AyanamsaChoice ayanamsa) noexcept { ayanamsa_ = ayanamsa; }
     AyanamsaChoice Ayanamsa() const noexcept { return ayanamsa_; }
-    // Its value at a moment, degrees.
+    // Its value at a moment, degrees; zero when the library fails, with
+    // LastError() saying why.
     double AyanamsaValue(double jdUt);
 
+    // A position, or why the library could not give one.
+    struct SiderealResult {
+        LongitudeAndSpeed Value;  // all zero on failure
+        std::optional<std::string> Error;  // the library's reason, on failure
+    };
+    SiderealResult TrySidereal(PreciseBody body, double jdUt);
+    // The position alone: zero when the library fails, with LastError()
+    // saying why.
     LongitudeAndSpeed Sidereal(PreciseBody body, double jdUt);
+    // The reason of the last failed computation; empty while none failed.
+    const std::string& LastError() const noexcept { return lastError_; }
     // Sidereal ascendant and midheaven (degrees, 0..360) for a place:
     // latitude North positive, longitude East positive.
     struct Angles {
@@ -87,6 +99,7 @@ private:
     std::string dataFolder_;
     AyanamsaChoice ayanamsa_ = AyanamsaChoice::Lahiri;
     bool usingDataFiles_ = true;
+    std::string lastError_;
 };
 
 }  // namespace engine

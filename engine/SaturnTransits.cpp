@@ -31,10 +31,16 @@ struct Sample {
     LongitudeAndSpeed v;
 };
 
+struct Bracketed {
+    Sample Before, After;  // g < 0 at Before, g >= 0 at After
+    SolverStatus Status;
+};
+
 // Illinois root finding between a (where g < 0) and b (where g >= 0); returns
-// a bracket narrower than the precision, b on the far side.
+// a bracket narrower than the precision, b on the far side, or after
+// MaxRounds the bracket reached and NoConvergence.
 template <class G>
-std::pair<Sample, Sample> Bracket(Sample a, double ga, Sample b, double gb, double precision, G&& g) {
+Bracketed Bracket(Sample a, double ga, Sample b, double gb, double precision, G&& g) {
     int side = 0;
     for (int round = 0; round < MaxRounds && b.t - a.t > precision; ++round) {
         double t = (a.t * gb - b.t * ga) / (gb - ga);
@@ -57,7 +63,7 @@ std::pair<Sample, Sample> Bracket(Sample a, double ga, Sample b, double gb, doub
             side = +1;
         }
     }
-    return {a, b};
+    return {a, b, b.t - a.t > precision ? SolverStatus::NoConvergence : SolverStatus::Converged};
 }
 
 class Finder {
@@ -67,18 +73,18 @@ public:
     Sample At(double t) { return {t, e_.Sidereal(PreciseBody::Saturn, t)}; }
 
     // The moment of the speed's change of sign between a and b.
-    Sample Station(const Sample& a, const Sample& b) {
+    Bracketed Station(const Sample& a, const Sample& b) {
         const double direction = a.v.Speed < 0 ? -1 : 1;  // g < 0 on a's side
         auto g = [&](Sample& s) {
             s = At(s.t);
             return -direction * s.v.Speed;
         };
-        auto [left, right] = Bracket(a, -direction * a.v.Speed, b, -direction * b.v.Speed, StationPrecisionDays, g);
-        return right;
+        return Bracket(a, -direction * a.v.Speed, b, -direction * b.v.Speed, StationPrecisionDays, g);
     }
 
     // Saturn moves one way only between a and b: every boundary it passes.
-    void Crossings(const Sample& a, const Sample& b) {
+    // `ends` is NoConvergence when a or b is a station found imprecisely.
+    void Crossings(const Sample& a, const Sample& b, SolverStatus ends = SolverStatus::Converged) {
         const double moved = Difference(b.v.Longitude, a.v.Longitude);
         if (moved == 0) return;
         const double direction = moved > 0 ? 1 : -1;
@@ -99,9 +105,10 @@ public:
             const double ga = direction * Difference(a.v.Longitude, boundary);
             const double gb = direction * Difference(b.v.Longitude, boundary);
             if (!(ga < 0 && gb >= 0)) break;  // nothing to find after all
-            const auto [before, after] = Bracket(a, ga, b, gb, IngressPrecisionDays, g);
+            const Bracketed found = Bracket(a, ga, b, gb, IngressPrecisionDays, g);
             // The first moment found in the new sign.
-            out_.push_back({after.t, from, to});
+            const SolverStatus status = ends == SolverStatus::Converged ? found.Status : ends;
+            out_.push_back({found.After.t, from, to, status});
             from = to;
         }
     }
@@ -117,9 +124,9 @@ public:
         const double low = std::min(a.v.Longitude, a.v.Longitude + Difference(b.v.Longitude, a.v.Longitude));
         const double high = std::max(a.v.Longitude, a.v.Longitude + Difference(b.v.Longitude, a.v.Longitude));
         if (std::floor((low - LoopMarginDegrees) / 30) == std::floor((high + LoopMarginDegrees) / 30)) return;
-        const Sample station = Station(a, b);
-        Crossings(a, station);
-        Crossings(station, b);
+        const Bracketed station = Station(a, b);
+        Crossings(a, station.After, station.Status);
+        Crossings(station.After, b, station.Status);
     }
 
 private:

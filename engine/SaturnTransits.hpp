@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/PreciseEphemeris.hpp"
+#include "engine/SolverStatus.hpp"
 
 namespace engine {
 
@@ -14,6 +15,10 @@ struct SaturnIngress {
     double JdUt = 0;  // the moment of the change
     int From = 0;     // sign index before
     int To = 0;       // sign index after
+    // NoConvergence when the root finding (of the moment, or of the station
+    // before it) stopped after its rounds with a bracket still wider than
+    // its precision: the moment is then known only to within that bracket.
+    SolverStatus Status = SolverStatus::Converged;
 };
 
 // One minute of time, in days: the precision of the found moments.

@@ -338,6 +338,40 @@ TEST_F(FileIo, SavingRefusesReadOnlyAndSpecialTargets) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"locked.vss", "loop.vss", "pipe", "pipe.vss"}));
 }
 
+// A failed save says why: the system's message for the call that failed,
+// or the program's own for a target it will not replace.
+TEST_F(FileIo, FailedSavesSayWhy) {
+    std::ofstream(Path("locked.vss")) << "old";
+    ::chmod(Path("locked.vss").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop.vss", dir / "loop.vss");
+    struct Case { const char* name; std::string path; const char* reason; };
+    const Case cases[] = {
+        {"ReadOnlyFile", Path("locked.vss"), "The file is read-only."},
+        {"Pipe", Path("pipe"), "The target is not a regular file."},
+        {"LinkLoop", Path("loop.vss"), "Too many levels of symbolic links"},
+        {"MissingFolder", Path("none/r.vss"), "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const WriteResult result = WriteFileAtomicallyWithReason(c.path, SavedReadingContent("Simha"));
+        EXPECT_FALSE(result.Ok) << c.name;
+        EXPECT_EQ(result.Reason, c.reason) << c.name;
+    }
+    // A disk that fills up part way: the write's own error.
+    const std::string target = Path("r.vss");
+    const int code = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4, 4};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const WriteResult result = WriteFileAtomicallyWithReason(target, SavedReadingContent("Vrishcika"));
+        return !result.Ok && result.Reason == "File too large" ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0);
+    const WriteResult saved = WriteFileAtomicallyWithReason(target, SavedReadingContent("Simha"));
+    EXPECT_TRUE(saved.Ok);
+    EXPECT_TRUE(saved.Reason.empty());
+}
+
 TEST_F(FileIo, NamesUpToTheLongestAFolderTakesAreSaved) {
     for (const std::size_t length : {251u, 252u, 253u, 254u, 255u}) {
         const std::string name = std::string(length - 4, 'a') + ".vss";

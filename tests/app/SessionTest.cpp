@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SavedReading.hpp"
+#include "engine/Calendar.hpp"
 #include "engine/MoonSeries.hpp"
 
 #include <cmath>
@@ -48,7 +49,7 @@ TEST_F(SessionTest, TwoPassesGiveMoonSignAndSaturnSign) {
     EXPECT_EQ(view.ResultsShown, 1);
     EXPECT_EQ(session.MoonSign, "Kataka");
     EXPECT_EQ(session.BirthMoonPositionText, "19\u00B0 24' 14\" Can");
-    EXPECT_EQ(session.Engine.Results().PlanetTable[engine::ShaniRow], "22 Vir 20");
+    EXPECT_EQ(session.Engine.Results().Rows[engine::ShaniRow], "22 Vir 20");
     EXPECT_TRUE(session.SaturnSign.empty()) << "consumed by the reading";
     EXPECT_EQ(session.RashiReading.VedicName, "Kataka");
     EXPECT_EQ(session.RashiReading.SaturnSignEnglish, "Virgo");
@@ -139,7 +140,7 @@ TEST_F(SessionTest, EmptyCurrentDayZoneStillGivesSaturnsTrueSign) {
     ASSERT_TRUE(session.RunCalculation(view));
     const auto& results = session.Engine.Results();
     EXPECT_EQ(results.PlanetDays, 7328.0);
-    EXPECT_EQ(results.PlanetTable[engine::ShaniRow], "29 Sag 46");
+    EXPECT_EQ(results.Rows[engine::ShaniRow], "29 Sag 46");
     EXPECT_EQ(session.RashiReading.SaturnSignEnglish, "Sagittarius");
 }
 
@@ -354,6 +355,61 @@ TEST(MinutesText, ReadsWell) {
     EXPECT_EQ(MinutesText(1), "1 minute");
     EXPECT_EQ(MinutesText(46), "46 minutes");
 }
+
+TEST(ObserverValues, ZoneDirectionFollowsTheLongitude) {
+    BirthDetails r;
+    r.Hour = 23; r.Minute = 30; r.ZoneHour = 5; r.LonDeg = 75; r.East = false;
+    EXPECT_EQ(DeriveObserverValues(r).UT, 28.5);  // not brought into 0..24
+
+    r.DST = true;  // West: the zone shrinks by an hour
+    EXPECT_EQ(DeriveObserverValues(r).Zone, 4);
+    r.East = true;  // East: it grows by one
+    EXPECT_EQ(DeriveObserverValues(r).Zone, 6);
+    EXPECT_EQ(DeriveObserverValues(r).UT, 23.5 - 6);
+
+    r.DST = false; r.LonDeg = 0; r.LonMin = 0;  // East at 0 degrees counts as West
+    EXPECT_EQ(DeriveObserverValues(r).UT, 23.5 + 5);
+}
+
+// One universal moment for the whole chart: the zone's magnitude with its
+// direction from the longitude and daylight saving applied, as the sky frame
+// and the Moon take it, whatever sign the zone texts carry.
+struct MomentCase {
+    const char* name;
+    const char* hourText;
+    const char* minuteText;
+    bool east, dst;
+    std::array<int, 5> expected;  // year, month, day, hour, minute (UT)
+};
+
+class PlanetTableMomentTest : public testing::TestWithParam<MomentCase> {};
+
+TEST_P(PlanetTableMomentTest, FollowsTheObserverMoment) {
+    const MomentCase& c = GetParam();
+    BirthDetails r;  // 3:00 local on 1 January
+    r.Year = 2001; r.Month = 1; r.Day = 1; r.Hour = 3; r.Minute = 0;
+    r.ZoneHour = 5; r.ZoneMinute = 30; r.LonDeg = 77; r.East = c.east; r.DST = c.dst;
+    r.ZoneHourText = c.hourText;
+    r.ZoneMinuteText = c.minuteText;
+    const engine::UniversalMoment m = PlanetTableMoment(r);
+    EXPECT_EQ((std::array{m.Year, m.Month, m.Day, m.Hour, m.Minute}), c.expected);
+    // The planets' d is the moment the Moon is computed for.
+    const engine::ObserverValues observer = DeriveObserverValues(r);
+    const engine::ChartValues results = engine::ComputeChart(observer, m, "");
+    const double moonDays = engine::JulianDayNumber(1, 1, 2001) - 0.5 + observer.UT / 24 - 2451545;
+    EXPECT_NEAR(results.PlanetDays, moonDays, 1e-9);
+}
+
+// source: worked example (picker texts, East place) and regression values.
+INSTANTIATE_TEST_SUITE_P(Zones, PlanetTableMomentTest, testing::Values(
+    MomentCase{"PickerEastTextsRollBackTo2130On31December", "-5", "-30", true, false, {2000, 12, 31, 21, 30}},
+    MomentCase{"HandTypedEastZone", "5", "30", true, false, {2000, 12, 31, 21, 30}},
+    MomentCase{"EmptyTexts", "", "", true, false, {2000, 12, 31, 21, 30}},
+    MomentCase{"TextsThatAreNoNumbers", "abc", "99999", true, false, {2000, 12, 31, 21, 30}},
+    MomentCase{"DaylightSavingEastAnHourEarlier", "5", "30", true, true, {2000, 12, 31, 20, 30}},
+    MomentCase{"WestZoneForward", "5", "30", false, false, {2001, 1, 1, 8, 30}},
+    MomentCase{"DaylightSavingWestAnHourLess", "5", "30", false, true, {2001, 1, 1, 7, 30}}),
+    [](const testing::TestParamInfo<MomentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace app

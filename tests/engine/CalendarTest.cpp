@@ -76,20 +76,5 @@ TEST(SkyFrame, RamcZeroGivesMidheavenZeroAndEquatorAscendantDependsOnRamcOnly) {
     EXPECT_EQ(TropicalAscendant(1.0, obliquity, 0), TropicalAscendant(1.0, obliquity, -0.0));
 }
 
-TEST(ObserverValues, ZoneDirectionFollowsTheLongitude) {
-    app::BirthDetails r;
-    r.Hour = 23; r.Minute = 30; r.ZoneHour = 5; r.LonDeg = 75; r.East = false;
-    EXPECT_EQ(DeriveObserverValues(r).UT, 28.5);  // not brought into 0..24
-
-    r.DST = true;  // West: the zone shrinks by an hour
-    EXPECT_EQ(DeriveObserverValues(r).Zone, 4);
-    r.East = true;  // East: it grows by one
-    EXPECT_EQ(DeriveObserverValues(r).Zone, 6);
-    EXPECT_EQ(DeriveObserverValues(r).UT, 23.5 - 6);
-
-    r.DST = false; r.LonDeg = 0; r.LonMin = 0;  // East at 0 degrees counts as West
-    EXPECT_EQ(DeriveObserverValues(r).UT, 23.5 + 5);
-}
-
 }  // namespace
 }  // namespace engine

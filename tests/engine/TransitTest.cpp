@@ -35,6 +35,23 @@ TEST_F(Transits, UsesTheDataFiles) {
     EXPECT_EQ(ephemeris.Description(), "Swiss Ephemeris, Lahiri ayanamsa");
 }
 
+// A moment far outside every theory the library has: no position, and the
+// library's reason instead of a silent zero.
+TEST_F(Transits, AFailedPositionSaysWhy) {
+    engine::PreciseEphemeris far;
+    const auto result = far.TrySidereal(engine::PreciseBody::Saturn, 1e9);
+    ASSERT_TRUE(result.Error.has_value());
+    EXPECT_FALSE(result.Error->empty());
+    EXPECT_EQ(far.LastError(), *result.Error);
+    EXPECT_EQ(result.Value.Longitude, 0.0);
+    EXPECT_EQ(far.Sidereal(engine::PreciseBody::Saturn, 1e9).Longitude, 0.0) << "the plain call keeps its zero";
+
+    const auto fine = ephemeris.TrySidereal(engine::PreciseBody::Saturn, Jd(2000, 1, 1, 12));
+    EXPECT_FALSE(fine.Error.has_value());
+    EXPECT_EQ(fine.Value.Longitude, ephemeris.Sidereal(engine::PreciseBody::Saturn, Jd(2000, 1, 1, 12)).Longitude);
+    EXPECT_TRUE(ephemeris.LastError().empty());
+}
+
 TEST_F(Transits, EachFoundMomentSitsOnABoundaryBetweenTwoSigns) {
     const auto ingresses = engine::SaturnIngresses(ephemeris, Jd(1990, 1, 1, 0), Jd(2060, 1, 1, 0));
     ASSERT_GT(ingresses.size(), 25u);
@@ -45,6 +62,7 @@ TEST_F(Transits, EachFoundMomentSitsOnABoundaryBetweenTwoSigns) {
         EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt - engine::IngressPrecisionDays), i.From) << reading::UtcText(i.JdUt);
         EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt + engine::IngressPrecisionDays), i.To) << reading::UtcText(i.JdUt);
         EXPECT_TRUE(i.To == (i.From + 1) % 12 || i.To == (i.From + 11) % 12);
+        EXPECT_EQ(i.Status, engine::SolverStatus::Converged) << reading::UtcText(i.JdUt);
         EXPECT_GT(i.JdUt, previous);
         previous = i.JdUt;
     }
