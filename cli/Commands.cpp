@@ -78,9 +78,14 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     } else {
         WriteCalculatedReading(report, session);
     }
-    if (!saveTarget.empty() && !app::WriteFileAtomically(saveTarget, session.SavedContent())) {
-        err << app::NotSavedMessage << '\n';
-        return 1;
+    if (!saveTarget.empty()) {
+        // The fixed message, then why, as the system gave it.
+        const app::WriteResult saved = app::WriteFileAtomicallyWithReason(saveTarget, session.SavedContent());
+        if (!saved.Ok) {
+            err << app::NotSavedMessage << '\n';
+            if (!saved.Reason.empty()) err << "sadesati: " << saveTarget << ": " << saved.Reason << '\n';
+            return 1;
+        }
     }
     const ReportDetails details{o.Name, birthEntries, nowEntries};
     if (!o.Pdf.empty() && WritePdfReport(session, &details, o.Pdf, 100, err) != 0) return 1;

@@ -233,7 +233,8 @@ TEST_F(TempDir, FailedSaveLeavesNothingBehind) {
     for (const auto& target : {dir / "missing" / "x.vss", dir / "taken.vss"}) {
         const Outcome o = RunCli(Reading({"--save", target.string()}));
         EXPECT_EQ(o.code, 1) << target;
-        EXPECT_EQ(o.err, "The Reading Could Not Be Saved.\n") << target;
+        EXPECT_TRUE(o.err.starts_with("The Reading Could Not Be Saved.\nsadesati: " + target.string() + ": "))
+            << o.err << "the fixed message, then the reason";
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "only the folder in the way";
 }
@@ -432,7 +433,8 @@ TEST_F(TempDir, AReadOnlyFileIsNotOverwritten) {
     ::chmod(file.c_str(), 0444);
     const Outcome o = RunCli(Reading({"--json", "--save", file.string()}));
     EXPECT_EQ(o.code, 1);
-    EXPECT_EQ(o.err, "The Reading Could Not Be Saved.\n");
+    EXPECT_TRUE(o.err.starts_with("The Reading Could Not Be Saved.\n")) << o.err;
+    EXPECT_NE(o.err.find(file.string() + ": "), std::string::npos) << "and why: " << o.err;
     EXPECT_TRUE(o.out.empty()) << "no report for a reading that was not saved";
     std::ifstream in(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
