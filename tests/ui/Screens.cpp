@@ -19,7 +19,9 @@
 #include "fakes/FakePlatform.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/frmAbout.hpp"
 #include "ui/frmMain.hpp"
+#include "ui/frmNagScreen2.hpp"
 #include "ui/frmResult.hpp"
 
 namespace {
@@ -130,6 +132,19 @@ int main(int argc, char** argv) {
     s.Shoot("sadesati-small", [&](ui::DesktopApp& app) { return Calculate(app, s, disagreement); }, QSize(760, 520));
     s.Shoot("timeline-near-boundary", [&](ui::DesktopApp& app) { return Calculate(app, s, boundary, 4); });
     s.Shoot("details-current-day", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 1); });
+
+    // The Moon sign pages, the About window and the closing window.
+    for (int page : {0, 1, 3, 7, 8})
+        s.Shoot(QStringLiteral("rashi-page%1").arg(page), [&](ui::DesktopApp& app) -> QWidget* {
+            auto* result = Calculate(app, s, passing, 3);
+            if (result) static_cast<ui::frmResult*>(result)->ShowRashiPanel(page);
+            return result;
+        });
+    s.Shoot("about", [](ui::DesktopApp& app) -> QWidget* { return new ui::frmAbout(app.MainWindow(), app); });
+    s.Shoot("closing", [](ui::DesktopApp& app) -> QWidget* {
+        app.ShowClosingWindow();
+        return app.ClosingWindow();
+    });
 
     QTemporaryDir dir;
     QFile oneLine(dir.filePath("old.vss"));
