@@ -48,10 +48,11 @@ bool DesktopApp::Start() {
     }
     services_.Random.SeedFromTimer();
     AskForUpdate();
-    const auto read = [this](const app::SettingsKey& key) { return services_.Settings.ReadText(key.Section, key.Name); };
-    session_.EphemerisChoice = read(app::EphemerisKey) == "Precise"
-                                   ? engine::Ephemeris::Precise
-                                   : engine::Ephemeris::Classic;
+    const auto read = [this](const app::SettingsKey& key) {
+        return services_.Settings.ReadText(key.Section, key.Name);
+    };
+    session_.EphemerisChoice =
+        read(app::EphemerisKey) == "Precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
     if (const auto* row = engine::AyanamsaByKey(read(app::AyanamsaKey)))
         session_.Ayanamsa = row->Choice;
     EnsureMainWindow()->show();

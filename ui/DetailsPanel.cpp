@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <tuple>
 
 #include "app/DetailsText.hpp"
 #include "ui/Look.hpp"
@@ -70,7 +71,8 @@ DegMinBox::DegMinBox(const QString& title, int panel, const char* boxName, const
 }
 
 DetailsPanel::DetailsPanel(int panel, PlaceAtlas& places)
-    : QGroupBox(panel == app::PersonalPanel ? QStringLiteral("Personal Details") : QStringLiteral("Current Day Details")),
+    : QGroupBox(panel == app::PersonalPanel ? QStringLiteral("Personal Details")
+                                            : QStringLiteral("Current Day Details")),
       panel_(panel) {
     setObjectName(Indexed("fraMain", panel));
     auto* grid = new QGridLayout(this);
@@ -144,7 +146,8 @@ void DetailsPanel::AddPlace(QGridLayout* grid, int& row, PlaceAtlas& places) {
     grid->addWidget(browser, row, 1, 1, 3, Qt::AlignLeft);
     localMeanTime = new QCheckBox(QStringLiteral("Local mean time"), this);
     localMeanTime->setObjectName(Indexed("chkLMT", panel_));
-    localMeanTime->setToolTip(QStringLiteral("The chosen place's own mean time, from its longitude (4 minutes a degree)"));
+    localMeanTime->setToolTip(
+        QStringLiteral("The chosen place's own mean time, from its longitude (4 minutes a degree)"));
     grid->addWidget(localMeanTime, row, 3, Qt::AlignRight);
     ++row;
     placeLine = new QLabel(this);
@@ -160,16 +163,10 @@ void DetailsPanel::AddPlace(QGridLayout* grid, int& row, PlaceAtlas& places) {
     // Latitude, longitude and zone side by side.
     auto* latitude = new DegMinBox(QStringLiteral("Latitude"), panel_, "Frame3", "txtLatD", "txtLatM", "optLat",
                                    QStringLiteral("North"), QStringLiteral("South"), this);
-    latDeg = latitude->First();
-    latMin = latitude->Second();
-    north = latitude->FirstDirection();
-    south = latitude->SecondDirection();
+    std::tie(latDeg, latMin, north, south) = latitude->Controls();
     auto* longitude = new DegMinBox(QStringLiteral("Longitude"), panel_, "Frame2", "txtLonD", "txtLonM", "optLong",
                                     QStringLiteral("East"), QStringLiteral("West"), this);
-    lonDeg = longitude->First();
-    lonMin = longitude->Second();
-    east = longitude->FirstDirection();
-    west = longitude->SecondDirection();
+    std::tie(lonDeg, lonMin, east, west) = longitude->Controls();
 
     auto* zone = new NumberPairBox(QStringLiteral("Time Zone"), Indexed("fraZone", panel_), QStringLiteral("Hour"),
                                    Indexed("txtZoneHour", panel_), Indexed("txtZoneMinute", panel_), this);
@@ -276,8 +273,8 @@ app::PanelEntries DetailsPanel::Entries() const {
 
 void DetailsPanel::SetEntries(const app::PanelEntries& e) {
     month->setCurrentIndex(e.MonthIndex);
-    for (auto [list, text] : {std::pair{day, &e.DayText}, {year, &e.YearText}, {hour, &e.HourText},
-                              {minute, &e.MinuteText}})
+    for (auto [list, text] :
+         {std::pair{day, &e.DayText}, {year, &e.YearText}, {hour, &e.HourText}, {minute, &e.MinuteText}})
         list->setCurrentIndex(std::max(0, list->findText(Q(*text))));
     for (auto [edit, text] : {std::pair{zoneHour, &e.ZoneHourText}, {zoneMinute, &e.ZoneMinuteText},
                               {lonDeg, &e.LonDegText}, {lonMin, &e.LonMinText}, {latDeg, &e.LatDegText},

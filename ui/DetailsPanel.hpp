@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <optional>
+#include <tuple>
 
 #include "app/PanelEntries.hpp"
 #include "app/Platform.hpp"
@@ -51,8 +52,10 @@ public:
     DegMinBox(const QString& title, int panel, const char* boxName, const char* degName, const char* minName,
               const char* directionName, const QString& firstDirection, const QString& secondDirection,
               QWidget* parent);
-    QRadioButton* FirstDirection() const { return firstDirection_; }
-    QRadioButton* SecondDirection() const { return secondDirection_; }
+    // Degrees, minutes, first and second direction.
+    std::tuple<QLineEdit*, QLineEdit*, QRadioButton*, QRadioButton*> Controls() const {
+        return {First(), Second(), firstDirection_, secondDirection_};
+    }
 
 private:
     QRadioButton* firstDirection_;
@@ -77,8 +80,7 @@ public:
 
     // The controls the window connects or reads; created and owned here.
     QLineEdit* name = nullptr;  // panel 0 only
-    QComboBox *month = nullptr, *day = nullptr, *year = nullptr, *hour = nullptr, *minute = nullptr,
-              *second = nullptr;
+    QComboBox *month = nullptr, *day = nullptr, *year = nullptr, *hour = nullptr, *minute = nullptr, *second = nullptr;
     QLineEdit *city = nullptr, *state = nullptr, *country = nullptr;
     QLineEdit *latDeg = nullptr, *latMin = nullptr, *lonDeg = nullptr, *lonMin = nullptr;
     QLineEdit *zoneHour = nullptr, *zoneMinute = nullptr;
@@ -88,8 +90,8 @@ public:
     QPushButton* browser = nullptr;
     QLabel* placeLine = nullptr;
     QCheckBox* localMeanTime = nullptr;
-    QPushButton* next = nullptr;                        // panel 0
-    QPushButton *back = nullptr, *rashi = nullptr;      // panel 1
+    QPushButton* next = nullptr;                    // panel 0
+    QPushButton *back = nullptr, *rashi = nullptr;  // panel 1
     PlaceField* place = nullptr;
 
 private:

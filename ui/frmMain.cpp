@@ -146,7 +146,8 @@ QWidget* frmMain::AddPanel(int p) {
     auto* panel = new DetailsPanel(p, app_.Places());
     panels_[static_cast<std::size_t>(p)] = panel;
     connect(panel->browser, &QPushButton::clicked, this, [this, p] { SearchPlace(p); });
-    connect(static_cast<LinkLabel*>(panel->tzHelp), &LinkLabel::clicked, this, [this, p] { app_.ShowTimeZonePicker(p); });
+    connect(static_cast<LinkLabel*>(panel->tzHelp), &LinkLabel::clicked, this,
+            [this, p] { app_.ShowTimeZonePicker(p); });
     for (QLineEdit* digits : {panel->latDeg, panel->latMin, panel->lonDeg, panel->lonMin, panel->zoneHour,
                               panel->zoneMinute})
         digits->installEventFilter(this);
