@@ -41,24 +41,24 @@ long DaysBetween(const app::CivilDate& from, const app::CivilDate& to) {
     return static_cast<long>((Days(to) - Days(from)).count());
 }
 
-std::string LastUpdateCheckKey() { return app::Scramble("Duration"); }
+std::string LastUpdateCheckKey() { return app::Scramble(app::LastUpdateCheckKey.Name); }
 
 void AskForUpdate(app::SettingsStore& store, app::Clock& clock, app::UserPrompt& prompt, Pages& pages) {
     const std::string key = LastUpdateCheckKey();
-    const std::string stored = app::Unscramble(store.ReadText(SettingsSection, key));
+    const std::string stored = app::Unscramble(store.ReadText(app::LastUpdateCheckKey.Section, key));
     const app::CivilDate today = clock.TodayLocal();
     const std::string todayValue = app::Scramble(DateText(today));
     // Nothing stored, or a value that is no date: today is recorded, as on
     // the first start, so that the question comes back in two weeks.
     const std::optional<app::CivilDate> last = ParseDateText(stored);
     if (!last) {
-        store.WriteText(SettingsSection, key, todayValue);
+        store.WriteText(app::LastUpdateCheckKey.Section, key, todayValue);
         return;
     }
     const long difference = DaysBetween(today, *last);
     if (difference >= -UpdateWindowDays && difference <= UpdateWindowDays) return;
     const bool yes = prompt.AskYesNo(UpdateQuestionText, app::MessageIcon::Information);
-    if (!store.WriteText(SettingsSection, key, todayValue)) return;
+    if (!store.WriteText(app::LastUpdateCheckKey.Section, key, todayValue)) return;
     if (yes) pages.OpenDownloadPage();
 }
 

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "app/Platform.hpp"
+#include "app/SettingsKeys.hpp"
 #include "online/Pages.hpp"
 
 namespace online {
 
-inline constexpr std::string_view SettingsSection = "Settings";
+inline constexpr std::string_view SettingsSection = app::SettingsSection;
 inline constexpr int UpdateWindowDays = 14;
 // The two lines are joined by a carriage return alone.
 inline constexpr std::string_view UpdateQuestionText =
@@ -23,7 +24,7 @@ std::optional<app::CivilDate> ParseDateText(std::string_view text);
 // Whole days from one date to another (to minus from).
 long DaysBetween(const app::CivilDate& from, const app::CivilDate& to);
 
-// The settings key: the scrambled text "Duration".
+// The settings key app::LastUpdateCheckKey as it is stored: scrambled.
 std::string LastUpdateCheckKey();
 
 // The first start records today; later starts ask when the stored date lies

@@ -6,6 +6,7 @@
 
 #include "app/FileIo.hpp"
 #include "app/SavedReading.hpp"
+#include "app/SettingsKeys.hpp"
 #include "ui/frmAbout.hpp"
 #include "ui/frmMain.hpp"
 #include "ui/frmNagScreen.hpp"
@@ -19,8 +20,6 @@ namespace {
 
 const app::FileDialogSpec SaveDialog{"Save Your Vedic Sade Sati Details", "DE Zazo Raza (*.vss)", "vss"};
 const app::FileDialogSpec OpenDialog{"Select the source file", "DE Zazo Raza (*.vss)", "vss"};
-constexpr std::string_view EphemerisKey = "Ephemeris";
-constexpr std::string_view AyanamsaKey = "Ayanamsa";
 
 }  // namespace
 
@@ -49,10 +48,12 @@ bool DesktopApp::Start() {
     }
     services_.Random.SeedFromTimer();
     AskForUpdate();
-    session_.EphemerisChoice = services_.Settings.ReadText(online::SettingsSection, EphemerisKey) == "Precise"
-                                   ? engine::Ephemeris::Precise
-                                   : engine::Ephemeris::Classic;
-    if (const auto* row = engine::AyanamsaByKey(services_.Settings.ReadText(online::SettingsSection, AyanamsaKey)))
+    const auto read = [this](const app::SettingsKey& key) {
+        return services_.Settings.ReadText(key.Section, key.Name);
+    };
+    session_.EphemerisChoice =
+        read(app::EphemerisKey) == "Precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
+    if (const auto* row = engine::AyanamsaByKey(read(app::AyanamsaKey)))
         session_.Ayanamsa = row->Choice;
     EnsureMainWindow()->show();
     startup_->hide();
@@ -186,13 +187,13 @@ void DesktopApp::AskForUpdate() { online::AskForUpdate(services_.Settings, servi
 
 void DesktopApp::SetEphemeris(engine::Ephemeris choice) {
     session_.EphemerisChoice = choice;
-    services_.Settings.WriteText(online::SettingsSection, EphemerisKey,
+    services_.Settings.WriteText(app::EphemerisKey.Section, app::EphemerisKey.Name,
                                  choice == engine::Ephemeris::Precise ? "Precise" : "Classic");
 }
 
 void DesktopApp::SetAyanamsa(engine::AyanamsaChoice choice) {
     session_.Ayanamsa = choice;
-    services_.Settings.WriteText(online::SettingsSection, AyanamsaKey, engine::AyanamsaOf(choice).Key);
+    services_.Settings.WriteText(app::AyanamsaKey.Section, app::AyanamsaKey.Name, engine::AyanamsaOf(choice).Key);
 }
 
 void DesktopApp::UsePreciseEphemeris() {

@@ -42,11 +42,21 @@ void ApplyLook(QApplication& application) {
         QLabel[link="true"] { color: #1b4f9c; text-decoration: underline; }
         QLabel[link="true"]:hover { color: #c0392b; }
         QLabel[link="true"]:focus { background: #fde9c9; border: 1px dotted #1b4f9c; }
-        QLabel#lblStatus { color: #b00000; font-size: 12pt; font-weight: bold; }
-        QLabel#lblSaturnLine { color: #b00000; font-weight: bold; }
-        QLabel#heading { color: #7a1f1f; font-weight: bold; font-size: 10pt; }
-        QLabel#value { color: #2b2118; }
         QLabel#lblVedicName { color: #5a2d0c; font-size: 16pt; font-weight: bold; }
+        QLabel[role="heading"] { color: #7a1f1f; font-weight: bold; }
+        QLabel[role="title"] { color: #5a2d0c; font-size: 13pt; font-weight: bold; }
+        QLabel[role="banner"] { color: #5a2d0c; font-size: 14pt; font-weight: bold; }
+        QLabel[role="promotion"] { color: #7a1f1f; }
+        QLabel[role="saturnLine"] { color: #c00000; font-weight: bold; }
+        QLabel[role="alert"] { color: #b00000; font-weight: bold; }
+        QLabel[role="source"] { color: #5a4a36; }
+        QLabel[verdict="passing"] { color: #b00000; font-size: 13pt; font-weight: bold; }
+        QLabel[verdict="clear"] { color: #1d6b2a; font-size: 13pt; font-weight: bold; }
+        QFrame[role="callout"] { background: #fff3cd; border: 1px solid #d9a400; border-radius: 4px; }
+        QFrame[role="callout"] QLabel { color: #4a3000; font-weight: bold; background: transparent; border: none; }
+        QScrollArea[role="page"], QScrollArea[role="page"] > QWidget > QWidget { background: transparent; }
+        QTabWidget#TSRashi QTabBar::tab { padding: 4px 5px; }
+        *[role="plain"] { font-weight: normal; }
         QPushButton { padding: 5px 14px; border: 1px solid #b59b6d; border-radius: 4px; background: #fdf6e6; }
         QPushButton:hover { background: #f7e7c4; }
         QPushButton:pressed { background: #eed8a8; }

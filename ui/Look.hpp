@@ -12,6 +12,11 @@ namespace ui {
 
 class DesktopApp;
 
+// The full-brand offer as the About pages print it, its link on a line of
+// its own.
+inline constexpr const char* BrandingOffer =
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+    "branded for your website.";
 inline constexpr const char* FullBrandOffer =
     "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
     "branded for your website. Click here for more details.";
@@ -35,7 +40,10 @@ inline constexpr const char* HomePageInvitation = "Click here to visit our web s
 QString Shown(const char* caption);
 
 // The program's face (Verdana where the machine has it, a close sans face
-// otherwise) and colours.
+// otherwise) and colours. Every colour lives in the one style sheet; a
+// widget takes its colours by its "role" property (heading, title, banner,
+// saturnLine, alert, source, callout, page, plain, promotion) or, for the
+// verdict, its "verdict" property.
 void ApplyLook(QApplication& application);
 
 // A label that acts as a link: hand cursor, link colour, a click signal. It

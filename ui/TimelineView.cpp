@@ -96,7 +96,7 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     auto* position = new QLabel(Q(facts.Position), frame);
     position->setObjectName(QStringLiteral("lblTimelinePosition"));
     position->setWordWrap(true);
-    position->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    position->setProperty("role", QStringLiteral("alert"));
     position->setAccessibleName(QStringLiteral("Where today falls"));
     position->setAccessibleDescription(Q(facts.Position));
     column->addWidget(position);
@@ -109,7 +109,7 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     auto* source = new QLabel(note, frame);
     source->setObjectName(QStringLiteral("lblTimelineNote"));
     source->setWordWrap(true);
-    source->setStyleSheet(QStringLiteral("color: #5a4a36;"));
+    source->setProperty("role", QStringLiteral("source"));
     column->addWidget(source);
     if (facts.MoonBoundary) {
         auto* boundary = new QLabel(Q(*facts.MoonBoundary), frame);

@@ -2,13 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/Platform.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/SharedBlocks.hpp"
 #include "ui/Text.hpp"
 
 namespace ui {
@@ -18,15 +18,12 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     setWindowTitle(Q(app::WindowTitle));
     setModal(true);
     auto* row = new QHBoxLayout(this);
-    auto* picture = new QLabel(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/signs/About.jpg")));
-    picture->setFixedSize(200, 200);
-    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addWidget(AboutPicture(this), 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
     auto* heading = new QLabel(Q(app::WindowTitle), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
-    heading->setStyleSheet(QStringLiteral("color: #5a2d0c; font-size: 13pt; font-weight: bold;"));
+    heading->setProperty("role", QStringLiteral("title"));
     column->addWidget(heading);
     auto* text = new QLabel(QString::fromUtf8(AboutText) +
                                 QStringLiteral(" This program is free software under the GNU Affero General Public "
@@ -46,18 +43,11 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     credits->setWordWrap(true);
     credits->setFixedWidth(420);
     column->addWidget(credits);
-    auto* offer = new QLabel(QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                            "online. Get this software fully branded for your website."),
-                             this);
+    auto* offer = new QLabel(QString::fromUtf8(BrandingOffer), this);
     offer->setWordWrap(true);
     offer->setFixedWidth(420);
     column->addWidget(offer);
-    auto* details = new LinkLabel(QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details."), this);
-    connect(details, &LinkLabel::clicked, &app, [&app] { app.Pages().OpenFullBrandPage(); });
-    column->addWidget(details);
-    auto* home = new LinkLabel(QStringLiteral("lblHomePage"), QString::fromUtf8(HomePageInvitation), this);
-    connect(home, &LinkLabel::clicked, &app, [&app] { app.Pages().OpenHomePage(); });
-    column->addWidget(home);
+    AddOfferLinks(column, app, this);
     column->addStretch();
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

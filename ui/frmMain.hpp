@@ -11,12 +11,7 @@
 #include "atlas/PlaceChoice.hpp"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QWidget;
 
@@ -25,7 +20,7 @@ class QWidget;
 namespace ui {
 
 class DesktopApp;
-class PlaceField;
+class DetailsPanel;
 
 class frmMain : public QMainWindow, public app::CalculationView {
     Q_OBJECT
@@ -65,23 +60,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Panel {
-        QWidget* frame = nullptr;
-        QComboBox *month = nullptr, *day = nullptr, *year = nullptr, *hour = nullptr, *minute = nullptr,
-                  *second = nullptr;
-        QLineEdit *city = nullptr, *state = nullptr, *country = nullptr;
-        QLineEdit *latDeg = nullptr, *latMin = nullptr, *lonDeg = nullptr, *lonMin = nullptr;
-        QLineEdit *zoneHour = nullptr, *zoneMinute = nullptr;
-        QRadioButton *north = nullptr, *south = nullptr, *east = nullptr, *west = nullptr;
-        QCheckBox* dst = nullptr;
-        QLabel* tzHelp = nullptr;
-        QPushButton* browser = nullptr;
-        QLabel* placeLine = nullptr;
-        QCheckBox* localMeanTime = nullptr;
-        PlaceField* place = nullptr;
-    };
-
-    QWidget* BuildPanel(int p);
+    QWidget* AddPanel(int p);
     void CreateMenus();
     void SearchPlace(int p);
     void Focus(app::FocusField field, int panel);
@@ -89,8 +68,7 @@ private:
     void ShowAyanamsaNote();
 
     DesktopApp& app_;
-    QLineEdit* txtName_ = nullptr;
-    std::array<Panel, 2> panels_;
+    std::array<DetailsPanel*, 2> panels_{};
     QStackedWidget* stack_ = nullptr;
     QStackedWidget* adverts_ = nullptr;
     QWidget* fraFullBrand_ = nullptr;

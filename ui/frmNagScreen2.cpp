@@ -47,7 +47,7 @@ frmNagScreen2::frmNagScreen2(DesktopApp& app, float random) : app_(app), closeBo
     column->setContentsMargins(16, 12, 16, 12);
     auto* heading = new QLabel(Q(app::WindowTitle), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
-    heading->setStyleSheet(QStringLiteral("color: #5a2d0c; font-size: 14pt; font-weight: bold;"));
+    heading->setProperty("role", QStringLiteral("banner"));
     column->addWidget(heading);
 
     auto* softwares = new QGroupBox(QStringLiteral("Download Velquor Softwares"), this);
@@ -58,7 +58,7 @@ frmNagScreen2::frmNagScreen2(DesktopApp& app, float random) : app_(app), closeBo
                                              "occult software, free to download."),
                               softwares);
     invite->setWordWrap(true);
-    invite->setStyleSheet(QStringLiteral("font-weight: normal;"));
+    invite->setProperty("role", QStringLiteral("plain"));
     softLayout->addWidget(invite);
     auto* goHome = new LinkLabel(QStringLiteral("lblGoToHome"), QStringLiteral("Click Here To Visit Velquor Softwares"),
                                  softwares, false);
@@ -81,7 +81,7 @@ frmNagScreen2::frmNagScreen2(DesktopApp& app, float random) : app_(app), closeBo
             field = new QLineEdit(refer);
         }
         field->setObjectName(QString::fromLatin1(FieldNames[static_cast<std::size_t>(i)]));
-        field->setStyleSheet(QStringLiteral("font-weight: normal;"));
+        field->setProperty("role", QStringLiteral("plain"));
         field->installEventFilter(this);
         fields_[static_cast<std::size_t>(i)] = field;
         SetFieldText(i, Q(online::TellAFriendPlaceholders[static_cast<std::size_t>(i)]));
@@ -108,7 +108,7 @@ frmNagScreen2::frmNagScreen2(DesktopApp& app, float random) : app_(app), closeBo
     auto* label2 = new QLabel(QString::fromUtf8(PromotionMessages[static_cast<std::size_t>(messageNumber_)]), this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setWordWrap(true);
-    label2->setStyleSheet(QStringLiteral("color: #7a1f1f;"));
+    label2->setProperty("role", QStringLiteral("promotion"));
     column->addWidget(label2);
 
     auto* close = new QPushButton(QStringLiteral("E&xit"), this);

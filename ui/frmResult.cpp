@@ -21,7 +21,9 @@
 #include "reading/ResultLayout.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/RashiPage.hpp"
 #include "ui/ReportActions.hpp"
+#include "ui/SharedBlocks.hpp"
 #include "ui/Text.hpp"
 
 namespace ui {
@@ -47,7 +49,6 @@ QLabel* Heading(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setProperty("role", QStringLiteral("heading"));
-    label->setStyleSheet(QStringLiteral("color: #7a1f1f; font-weight: bold;"));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -106,20 +107,11 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
     buttons->addWidget(save);
     column->addLayout(buttons);
 
-    auto* fraFullBrand = new QFrame(central);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* fullLayout = new QVBoxLayout(fraFullBrand);
-    fullLayout->setContentsMargins(0, 0, 0, 0);
-    auto* fullBrand = new LinkLabel(QStringLiteral("lblFullBrand"), FullBrandOffer, fraFullBrand);
-    connect(fullBrand, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenFullBrandPage(); });
-    fullLayout->addWidget(fullBrand);
-    column->addWidget(fraFullBrand);
+    column->addWidget(FullBrandAdvert(app_, central));
     auto* coBrand = new LinkLabel(QStringLiteral("Label1"), Shown(CoBrandOfferResult), central);
     connect(coBrand, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenCoBrandPage(); });
     column->addWidget(coBrand);
-    auto* board = new LinkLabel(QStringLiteral("Label61"), BoardInvitation, central);
-    connect(board, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenHomePage(); });
-    column->addWidget(board);
+    column->addWidget(BoardLink(app_, central));
     setCentralWidget(central);
 
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp move between the tabs
@@ -153,18 +145,7 @@ void frmResult::CreateMenus() {
     connect(save, &QAction::triggered, &app_, &DesktopApp::SaveReading);
     AddReportActions(file, app_);
 
-    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    AddHelpMenu(help, app_, [this] { app_.ShowAbout(); });
-
-    auto* donate = menuBar()->addAction(QStringLiteral("&Donate"));
-    donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, &app_, [this] { app_.Pages().OpenDonatePage(); });
-    auto* makeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
-    makeMoney->setVisible(false);
-    makeMoney->setEnabled(false);
-    connect(makeMoney, &QAction::triggered, &app_, [this] { app_.Pages().OpenFullBrandPage(); });
+    AddHelpAndDonateMenus(menuBar(), app_);
 }
 
 QWidget* frmResult::BuildDetails(int panel, const EnteredDetails& details) {
@@ -256,10 +237,8 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     status->setAccessibleName(QStringLiteral("Verdict"));
     status->setAccessibleDescription(Q(r.StatusText) + QLatin1Char(' ') + KeyFacts(extras_));
     status->setProperty("verdict", passing ? QStringLiteral("passing") : QStringLiteral("clear"));
-    status->setStyleSheet(passing ? QStringLiteral("color: #b00000; font-size: 13pt; font-weight: bold;")
-                                  : QStringLiteral("color: #1d6b2a; font-size: 13pt; font-weight: bold;"));
     auto* saturn = Value(Indexed("lblSadeSati", 3), Q(reading::SaturnLine(r)), frame);
-    saturn->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    saturn->setProperty("role", QStringLiteral("saturnLine"));
     column->addWidget(status);
     column->addWidget(saturn);
     auto* facts = Value(QStringLiteral("lblKeyFacts"), KeyFacts(extras_), frame);
@@ -269,14 +248,12 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     const auto noteBox = [&](const QString& name, const QString& text) {
         auto* box = new QFrame(frame);
         box->setObjectName(name);
-        box->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fff3cd; border: 1px solid #d9a400; border-radius: 4px; }")
-                               .arg(name));
+        box->setProperty("role", QStringLiteral("callout"));
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(10, 8, 10, 8);
         auto* label = Value(name == QLatin1String("fraDisagreement") ? QStringLiteral("lblDisagreement")
                                                                      : QStringLiteral("lblMoonBoundary"),
                             text, box);
-        label->setStyleSheet(QStringLiteral("color: #4a3000; font-weight: bold; background: transparent; border: none;"));
         row->addWidget(label, 1);
         column->addWidget(box);
         return row;
@@ -300,7 +277,7 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     column->addStretch();
     auto* note = Value(QStringLiteral("lblEphemeris"),
                        QStringLiteral("Signs by the %1. %2").arg(Q(extras_.Ephemeris), Q(extras_.Ayanamsa)), frame);
-    note->setStyleSheet(QStringLiteral("color: #5a4a36;"));
+    note->setProperty("role", QStringLiteral("source"));
     column->addWidget(note);
     return frame;
 }
@@ -314,107 +291,70 @@ QWidget* frmResult::BuildRashi(const reading::RashiReading& r) {
     TSRashi_->setObjectName(QStringLiteral("TSRashi"));
     TSRashi_->setAccessibleName(QStringLiteral("Moon sign pages"));
     TSRashi_->setUsesScrollButtons(true);
-    TSRashi_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
     layout->addWidget(TSRashi_);
 
-    for (int k = 0; k < 9; ++k) {
-        auto* sub = new QWidget;
-        sub->setObjectName(Indexed("fraRashiInfo", k));
-        auto* column = new QVBoxLayout(sub);
-        column->setContentsMargins(16, 12, 16, 10);
-        QWidget* content = nullptr;
-        if (k == 8) {
-            content = BuildAbout();
-        } else {
-            content = new QWidget(sub);
-            auto* grid = new QGridLayout(content);
-            grid->setContentsMargins(0, 0, 0, 0);
-            grid->setHorizontalSpacing(18);
-            grid->setVerticalSpacing(10);
-            grid->setColumnStretch(1, 1);
-            int row = 0;
-            if (k == 0) {
-                auto* picture = new QLabel(content);
-                picture->setObjectName(QStringLiteral("picRashi"));
-                picture->setFixedSize(200, 200);
-                if (const QPixmap pix = SignPicture(Q(r.EnglishName)); !pix.isNull()) picture->setPixmap(pix);
-                auto* name = new QLabel(QStringLiteral("Rashi"), content);
-                name->setObjectName(QStringLiteral("lblVedicName"));
-                name->setText(Q(r.VedicName));
-                name->setStyleSheet(QStringLiteral("color: #5a2d0c; font-size: 16pt; font-weight: bold;"));
-                auto* side = new QVBoxLayout;
-                side->addWidget(picture);
-                side->addWidget(name, 0, Qt::AlignHCenter);
-                side->addStretch();
-                grid->addLayout(side, 0, 2, 6, 1);
-            }
-            for (std::size_t i = 0; i < reading::ResultLabels.size(); ++i) {
-                const auto& label = reading::ResultLabels[i];
-                if (label.SubPanel != k) continue;
-                auto* heading = Heading(Indexed("lblHeading", static_cast<int>(i)), Q(label.Heading), content);
-                heading->setToolTip(Q(label.Tooltip));
-                grid->addWidget(heading, row, 0);
-                grid->addWidget(Value(Indexed("lblResult", static_cast<int>(i)), Q(r.*(label.Field)), content), row, 1);
-                ++row;
-            }
-            grid->setRowStretch(row, 1);
-        }
-        auto* scroll = new QScrollArea(sub);
-        scroll->setAccessibleName(Q(reading::RashiTabCaptions[static_cast<std::size_t>(k)]));
-        scroll->setWidget(content);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        // The page's own colour behind the text.
-        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-        column->addWidget(scroll, 1);
-
-        auto* nav = new QHBoxLayout;
-        if (k > 0) {
-            auto* back = new QPushButton(QStringLiteral("Back"), sub);
-            back->setObjectName(Indexed("cmdBackRashi", k));
-            connect(back, &QPushButton::clicked, this, [this, k] { ShowRashiPanel(k - 1); });
-            nav->addWidget(back);
-        }
-        nav->addStretch();
-        if (k < 8) {
-            auto* next = new QPushButton(QStringLiteral("Next"), sub);
-            next->setObjectName(Indexed("cmdNextRashi", k));
-            connect(next, &QPushButton::clicked, this, [this, k] { ShowRashiPanel(k + 1); });
-            nav->addWidget(next);
-        }
-        column->addLayout(nav);
-        TSRashi_->addTab(sub, Q(reading::RashiTabCaptions[static_cast<std::size_t>(k)]));
+    constexpr int pages = static_cast<int>(reading::RashiTabCaptions.size());
+    for (int k = 0; k < pages; ++k) {
+        const QString caption = Q(reading::RashiTabCaptions[static_cast<std::size_t>(k)]);
+        auto* page = new RashiPage(k, pages, caption, k == pages - 1 ? BuildAbout() : BuildSignFacts(k, r));
+        if (page->Back()) connect(page->Back(), &QPushButton::clicked, this, [this, k] { ShowRashiPanel(k - 1); });
+        if (page->Next()) connect(page->Next(), &QPushButton::clicked, this, [this, k] { ShowRashiPanel(k + 1); });
+        TSRashi_->addTab(page, caption);
     }
     return frame;
+}
+
+// Sub-panel k's facts from the reading, heading beside value; the first
+// shows the sign's picture and name too.
+QWidget* frmResult::BuildSignFacts(int k, const reading::RashiReading& r) {
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(10);
+    grid->setColumnStretch(1, 1);
+    if (k == 0) {
+        auto* picture = new QLabel(content);
+        picture->setObjectName(QStringLiteral("picRashi"));
+        picture->setFixedSize(200, 200);
+        if (const QPixmap pix = SignPicture(Q(r.EnglishName)); !pix.isNull()) picture->setPixmap(pix);
+        auto* name = new QLabel(Q(r.VedicName), content);
+        name->setObjectName(QStringLiteral("lblVedicName"));
+        auto* side = new QVBoxLayout;
+        side->addWidget(picture);
+        side->addWidget(name, 0, Qt::AlignHCenter);
+        side->addStretch();
+        grid->addLayout(side, 0, 2, 6, 1);
+    }
+    int row = 0;
+    for (std::size_t i = 0; i < reading::ResultLabels.size(); ++i) {
+        const auto& label = reading::ResultLabels[i];
+        if (label.SubPanel != k) continue;
+        auto* heading = Heading(Indexed("lblHeading", static_cast<int>(i)), Q(label.Heading), content);
+        heading->setToolTip(Q(label.Tooltip));
+        grid->addWidget(heading, row, 0);
+        grid->addWidget(Value(Indexed("lblResult", static_cast<int>(i)), Q(r.*(label.Field)), content), row, 1);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return content;
 }
 
 QWidget* frmResult::BuildAbout() {
     auto* about = new QWidget;
     about->setObjectName(QStringLiteral("aboutPanel"));
     auto* row = new QHBoxLayout(about);
-    auto* picture = new QLabel(about);
+    auto* picture = AboutPicture(about);
     picture->setObjectName(QStringLiteral("picAbout"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/signs/About.jpg")));
-    picture->setFixedSize(200, 200);
     row->addWidget(picture, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     auto* product = new QLabel(QStringLiteral("DE Zazo Raza v1.0"), about);
     product->setObjectName(QStringLiteral("lblProduct"));
-    product->setStyleSheet(QStringLiteral("color: #5a2d0c; font-size: 13pt; font-weight: bold;"));
+    product->setProperty("role", QStringLiteral("title"));
     column->addWidget(product);
-    auto* text = Value(QStringLiteral("lblAboutText"), QString::fromUtf8(AboutText), about);
-    column->addWidget(text);
-    auto* offer = Value(QStringLiteral("lblOffer"),
-                        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                       "online. Get this software fully branded for your website."),
-                        about);
-    column->addWidget(offer);
-    auto* details = new LinkLabel(QStringLiteral("lblCoBrand"), QStringLiteral("Click here for more details."), about);
-    connect(details, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenFullBrandPage(); });
-    column->addWidget(details);
-    auto* home = new LinkLabel(QStringLiteral("lblHomePage"), QString::fromUtf8(HomePageInvitation), about);
-    connect(home, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenHomePage(); });
-    column->addWidget(home);
+    column->addWidget(Value(QStringLiteral("lblAboutText"), QString::fromUtf8(AboutText), about));
+    column->addWidget(Value(QStringLiteral("lblOffer"), QString::fromUtf8(BrandingOffer), about));
+    AddOfferLinks(column, app_, about);
     column->addStretch();
     row->addLayout(column, 1);
     return about;

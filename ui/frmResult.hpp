@@ -58,6 +58,7 @@ private:
     QWidget* BuildDetails(int panel, const EnteredDetails& details);
     QWidget* BuildSadeSati(const reading::RashiReading& reading);
     QWidget* BuildRashi(const reading::RashiReading& reading);
+    QWidget* BuildSignFacts(int subPanel, const reading::RashiReading& reading);
     QWidget* BuildAbout();
     void CreateMenus();
 

@@ -19,7 +19,9 @@
 #include "fakes/FakePlatform.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/frmAbout.hpp"
 #include "ui/frmMain.hpp"
+#include "ui/frmNagScreen2.hpp"
 #include "ui/frmResult.hpp"
 #include "ui/frmTimeZone.hpp"
 
@@ -138,6 +140,18 @@ int main(int argc, char** argv) {
         QTest::qWait(200);
         picker.grab().save(QDir(folder).filePath(QStringLiteral("picker.png")));
     }
+    // The Moon sign pages, the About window and the closing window.
+    for (int page : {0, 1, 3, 7, 8})
+        s.Shoot(QStringLiteral("rashi-page%1").arg(page), [&](ui::DesktopApp& app) -> QWidget* {
+            auto* result = Calculate(app, s, passing, 3);
+            if (result) static_cast<ui::frmResult*>(result)->ShowRashiPanel(page);
+            return result;
+        });
+    s.Shoot("about", [](ui::DesktopApp& app) -> QWidget* { return new ui::frmAbout(app.MainWindow(), app); });
+    s.Shoot("closing", [](ui::DesktopApp& app) -> QWidget* {
+        app.ShowClosingWindow();
+        return app.ClosingWindow();
+    });
 
     QTemporaryDir dir;
     QFile oneLine(dir.filePath("old.vss"));
