@@ -133,56 +133,40 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setAlternatingRowColors(true);
-    const reading::Timeline& t = facts.Timeline;
 
     // Sade Sati periods (each with its phases) and Dhaiya stretches in one
     // order of time; the stay in force today is marked.
-    struct Row {
-        QString period, phase, sign;
-        double from, to;
-        QString note;
-        bool stay;  // a phase or a Dhaiya, not a whole period
-    };
-    std::vector<std::pair<double, std::vector<Row>>> blocks;
-    for (std::size_t k = 0; k < t.Periods.size(); ++k) {
-        const auto& p = t.Periods[k];
-        std::vector<Row> rows{{QStringLiteral("Sade Sati %1").arg(k + 1), QStringLiteral("Whole period"), QString(),
-                               p.Start, p.End, QString(), false}};
-        int furthest = -1;
-        for (const auto& ph : p.Phases) {
-            const int order = static_cast<int>(ph.Phase);
-            // A phase after a later one: Saturn turned back into an earlier sign.
-            const QString note = order < furthest ? QStringLiteral("Saturn's retrograde return") : QString();
-            furthest = std::max(furthest, order);
-            rows.push_back({QString(), Q(reading::PhaseName(ph.Phase)), Q(app::SignName(ph.Sign)), ph.Start, ph.End,
-                            note, true});
+    for (const reading::TableRow& r : reading::TableRows(facts.Timeline, facts.Now)) {
+        QString period, phase;
+        if (r.WholePeriod) {
+            period = QStringLiteral("Sade Sati %1").arg(r.Period);
+            phase = QStringLiteral("Whole period");
+        } else if (r.Dhaiya) {
+            period = QStringLiteral("Dhaiya");
+            phase = Q(reading::DhaiyaName(*r.Dhaiya));
+        } else if (r.Phase) {
+            phase = Q(reading::PhaseName(*r.Phase));
         }
-        blocks.emplace_back(p.Start, std::move(rows));
-    }
-    for (const auto& d : t.Dhaiya)
-        blocks.emplace_back(d.Start, std::vector<Row>{{QStringLiteral("Dhaiya"), Q(reading::DhaiyaName(d.Kind)),
-                                                       Q(app::SignName(d.Sign)), d.Start, d.End, QString(), true}});
-    std::stable_sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [start, rows] : blocks)
-        for (const Row& r : rows) {
-            const int row = table->rowCount();
-            table->insertRow(row);
-            const bool today = r.stay && facts.Now >= r.from && facts.Now < r.to;
-            QString note = r.note;
-            if (today) note = note.isEmpty() ? QStringLiteral("In force today") : note + QStringLiteral("; in force today");
-            const QStringList cells{r.period, r.phase, r.sign, TimelineDate(facts, r.from), TimelineDate(facts, r.to),
-                                    note};
-            for (int c = 0; c < cells.size(); ++c) {
-                auto* item = new QTableWidgetItem(cells[c]);
-                if (today) {
-                    QFont bold = item->font();
-                    bold.setBold(true);
-                    item->setFont(bold);
-                    item->setBackground(QColor("#fde9c9"));
-                }
-                table->setItem(row, c, item);
+        QStringList notes;
+        if (r.RetrogradeReturn) notes << QStringLiteral("Saturn's retrograde return");
+        if (r.InForce) notes << QStringLiteral("in force today");
+        QString note = notes.join(QStringLiteral("; "));
+        if (!note.isEmpty()) note[0] = note[0].toUpper();
+        const int row = table->rowCount();
+        table->insertRow(row);
+        const QStringList cells{period, phase, r.Sign < 0 ? QString() : Q(app::SignName(r.Sign)),
+                                TimelineDate(facts, r.Start), TimelineDate(facts, r.End), note};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (r.InForce) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setBackground(QColor("#fde9c9"));
             }
+            table->setItem(row, c, item);
         }
+    }
     // Whole dates in every column width; the note takes what is left.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
