@@ -54,6 +54,10 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
     const double left = BandMargin, width = bandWidth - 2.0 * BandMargin;
     const auto x = [&](double jd) { return BandX(t, bandWidth, jd); };
     const auto stay = [&](double start, double end) { return std::max(LeastStayWidth, x(end) - x(start)); };
+    // A mark's label centred under it, but never past either edge of the band.
+    const auto Label = [bandWidth](double at, double top) {
+        return QRectF(std::clamp(at - 30, 0.0, std::max(0.0, bandWidth - 60)), top, 60, 16);
+    };
 
     // The span itself.
     p.setPen(QColor("#c9b38a"));
@@ -79,7 +83,7 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
         p.setPen(QPen(QColor("#8a7a66"), 1));
         p.drawLine(QPointF(at, marks + 2), QPointF(at, marks + 8));
         p.setPen(QColor("#5a4a36"));
-        p.drawText(QRectF(at - 30, marks + 8, 60, 16), Qt::AlignHCenter | Qt::AlignTop, QString::number(year));
+        p.drawText(Label(at, marks + 8), Qt::AlignHCenter | Qt::AlignTop, QString::number(year));
     }
 
     QFont bold = font;
@@ -98,7 +102,7 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
         mark(*birth, QColor("#1d6b2a"), QStringLiteral("Birth"));
         p.setPen(QColor("#1d6b2a"));
         for (int age = 10; *birth + age * 365.25 <= spanEnd; age += 10)
-            p.drawText(QRectF(x(*birth + age * 365.25) - 30, marks + 24, 60, 16), Qt::AlignHCenter | Qt::AlignTop,
+            p.drawText(Label(x(*birth + age * 365.25), marks + 24), Qt::AlignHCenter | Qt::AlignTop,
                        QStringLiteral("age %1").arg(age));
     }
     // The current day.
