@@ -176,3 +176,50 @@ TEST(Kepler, SaysWhetherItConverged) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The smallest signed difference a - b between two angles, degrees, across
+// the 360/0 seam.
+double AngleDifference(double a, double b) { return std::remainder(a - b, 360.0); }
+
+// A tenth of an arc second, in degrees: far below any figure the program
+// shows.
+constexpr double TenthArcSecond = 0.1 / 3600;
+
+TEST(AngleDifference, WrapsAcrossTheSeam) {
+    EXPECT_NEAR(AngleDifference(0.5, 359.5), 1.0, TenthArcSecond);
+    EXPECT_NEAR(AngleDifference(359.5, 0.5), -1.0, TenthArcSecond);
+    EXPECT_NEAR(AngleDifference(180, 0), 180, TenthArcSecond);
+}
+
+TEST(Moon, FiniteInRangeAndContinuousAcrossTheSeam) {
+    // source: regression; the Moon moves 0.2 to 0.3 degrees in half an hour,
+    // so two moments half an hour apart differ by that much even where the
+    // longitude passes from Pisces into Aries.
+    for (double t = -1.0; t <= 1.0; t += 0.0137) {
+        const double a = SiderealMoonLongitude(t);
+        const double b = SiderealMoonLongitude(t + 0.5 / 24 / 36525);
+        ASSERT_TRUE(std::isfinite(a)) << t;
+        EXPECT_GE(a, 0) << t;
+        EXPECT_LT(a, 360) << t;
+        const double step = AngleDifference(b, a);
+        EXPECT_GT(step, 0.2) << t;
+        EXPECT_LT(step, 0.35) << t;
+    }
+}
+
+TEST(Kepler, PlanetsFiniteAndInRangeOverTwoCenturies) {
+    // source: regression; every body, every 97 days from 1900 to 2100.
+    for (int body = 0; body < BodyCount; ++body)
+        for (double d = -36525; d <= 36525; d += 97) {
+            const double l = GeocentricLongitude(body, d);
+            ASSERT_TRUE(std::isfinite(l)) << body << " at d = " << d;
+            EXPECT_GE(l, 0) << body << " at d = " << d;
+            EXPECT_LT(l, 360) << body << " at d = " << d;
+        }
+}
+
+}  // namespace
+}  // namespace engine
