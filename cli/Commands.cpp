@@ -58,8 +58,8 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     std::optional<atlas::Atlas> atlas;
     const auto birthPlace = ApplyPlace(birth, "birth", atlas, err);
     const auto nowPlace = ApplyPlace(now, "now", atlas, err);
-    const app::PanelEntries birthEntries = PanelEntriesOf(birth, "birth", nullptr);
-    const app::PanelEntries nowEntries = PanelEntriesOf(now, "now", &birthEntries);
+    const app::PanelEntries birthEntries = PanelEntriesOf(birth, "birth");
+    const app::PanelEntries nowEntries = PanelEntriesOf(now, "now");
     const std::string saveTarget = o.Save ? SaveTarget(*o.Save) : std::string();
     OptionsView view(o.Name, birthEntries, nowEntries);
     app::Session session;
@@ -131,8 +131,8 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
             SetMoment(now, utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute);
             if (now.Zone.empty()) now.Zone = "0:0";
         }
-        const app::PanelEntries birthEntries = PanelEntriesOf(birth, "birth", nullptr);
-        details = ReportDetails{o.Name, birthEntries, PanelEntriesOf(now, "now", &birthEntries)};
+        const app::PanelEntries birthEntries = PanelEntriesOf(birth, "birth");
+        details = ReportDetails{o.Name, birthEntries, PanelEntriesOf(now, "now")};
         OptionsView view(o.Name.empty() ? std::string("-") : o.Name, birthEntries, details->Now);
         if (!session.RunCalculation(view)) {
             err << view.Failure()->Message << '\n';

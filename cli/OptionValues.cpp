@@ -19,7 +19,7 @@ std::smatch MatchOrThrow(const std::string& value, const std::regex& pattern, co
 
 }  // namespace
 
-app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefix, const app::PanelEntries* birth) {
+app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefix) {
     app::PanelEntries p;
     static const std::regex date(R"((\d{4})-(\d{2})-(\d{2}))");
     const auto d = MatchOrThrow(o.Date, date, "--" + prefix + "-date must be YYYY-MM-DD, got '" + o.Date + "'");
@@ -44,15 +44,12 @@ app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefi
         p.ZoneHourText = z[1];
         p.ZoneMinuteText = z[2];
     }
-    // A place left out keeps its fields empty; its hemisphere choice follows
-    // the birth place, so that the birth place stands as a whole. The flag
-    // is the one the record reads: East, South.
+    // A place left out keeps its fields empty: the calculation then takes the
+    // birth place whole, hemispheres included. The flag is the one the
+    // record reads: East, South.
     const auto place = [&](const std::string& value, const char* what, char other, char flagged, std::string& degrees,
-                           std::string& minutes, bool& flag, bool birthFlag) {
-        if (value.empty()) {
-            if (birth) flag = birthFlag;
-            return;
-        }
+                           std::string& minutes, bool& flag) {
+        if (value.empty()) return;
         const std::regex pattern(std::string(R"((\d{1,4}):(\d{1,4})([)") + other + flagged + "])");
         const auto m = MatchOrThrow(value, pattern, "--" + prefix + "-" + what + " must be D:M followed by " + flagged +
                                                         " or " + other + ", got '" + value + "'");
@@ -60,8 +57,8 @@ app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefi
         minutes = m[2];
         flag = m[3] == std::string(1, flagged);
     };
-    place(o.Lon, "lon", 'W', 'E', p.LonDegText, p.LonMinText, p.East, birth && birth->East);
-    place(o.Lat, "lat", 'N', 'S', p.LatDegText, p.LatMinText, p.South, birth && birth->South);
+    place(o.Lon, "lon", 'W', 'E', p.LonDegText, p.LonMinText, p.East);
+    place(o.Lat, "lat", 'N', 'S', p.LatDegText, p.LatMinText, p.South);
     p.DstState = o.Dst ? 1 : 0;
     return p;
 }

@@ -13,9 +13,9 @@
 namespace cli {
 
 // Fills a panel's entries from the options, as the window's lists and
-// fields would hold them. The current day's panel (`birth` given) takes
-// the birth place's hemispheres for a place left out.
-app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefix, const app::PanelEntries* birth);
+// fields would hold them. A place left out stays empty: the calculation
+// takes the birth place whole for it.
+app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefix);
 
 // "YYYY-MM-DDTHH:MM", optionally with a Z, in 1901..2050.
 app::UtcMoment ParseUtc(const std::string& text, const std::string& what = "--at");

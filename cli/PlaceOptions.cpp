@@ -54,7 +54,7 @@ std::optional<PlaceFill> ApplyPlace(PanelOptions& o, const std::string& prefix, 
     if (!o.Lon.empty() || !o.Lat.empty() || !o.Zone.empty() || o.Dst)
         throw PlaceOptionError(option + " stands for --" + prefix + "-lon, --" + prefix + "-lat, --" + prefix +
                                "-zone and --" + prefix + "-dst: give either the place or those");
-    PanelEntriesOf(o, prefix, nullptr);  // the date and time must be well-formed first
+    PanelEntriesOf(o, prefix);  // the date and time must be well-formed first
     atlas::CivilMoment local;
     std::sscanf(o.Date.c_str(), "%d-%d-%d", &local.Year, &local.Month, &local.Day);
     std::sscanf(o.Time.c_str(), "%d:%d", &local.Hour, &local.Minute);
