@@ -123,25 +123,43 @@ public:
     void Choose(const QString& name, int index) { Find<QComboBox>(Main(), name)->setCurrentIndex(index); }
     void Check(const QString& name) { QTest::mouseClick(Find<QAbstractButton>(Main(), name), Qt::LeftButton); }
 
+    // A birth typed into the Personal Details panel, and the current day's
+    // date and time chosen on the other; the current day's place is left as it is.
+    struct TypedBirth {
+        const char* name;
+        int month, day, year, hour;
+        const char *zoneHour, *zoneMinute, *lonDeg, *lonMin;
+        bool west;
+        const char *latDeg, *latMin;
+    };
+    void EnterBirth(const TypedBirth& b) {
+        Type("txtName", b.name);
+        Choose("cboMonth(0)", b.month - 1);
+        Choose("cboDate(0)", b.day - 1);
+        Choose("cboYear(0)", b.year - 1901);
+        Choose("cboHH(0)", b.hour);
+        Type("txtZoneHour(0)", b.zoneHour);
+        Type("txtZoneMinute(0)", b.zoneMinute);
+        Type("txtLonD(0)", b.lonDeg);
+        Type("txtLonM(0)", b.lonMin);
+        if (b.west) Check("optLong(1)");
+        Type("txtLatD(0)", b.latDeg);
+        Type("txtLatM(0)", b.latMin);
+        Click(Main(), "cmdNext");
+    }
+    void ChooseCurrentDay(int month, int day, int year, int hour) {
+        Choose("cboMonth(1)", month - 1);
+        Choose("cboDate(1)", day - 1);
+        Choose("cboYear(1)", year - 1901);
+        Choose("cboHH(1)", hour);
+        Choose("cboMM(1)", 0);
+    }
+
     // Born 12 April 1992 at midnight in Greenwich; today 22 February 2011 at
     // midnight, place and zone left empty.
     void EnterGreenwichBirth() {
-        Type("txtName", "  Asha Rao ");
-        Choose("cboMonth(0)", 3);
-        Choose("cboDate(0)", 11);
-        Choose("cboYear(0)", 1992 - 1901);
-        Type("txtZoneHour(0)", "0");
-        Type("txtZoneMinute(0)", "0");
-        Type("txtLonD(0)", "0");
-        Type("txtLonM(0)", "0");
-        Check("optLong(1)");
-        Type("txtLatD(0)", "51");
-        Type("txtLatM(0)", "28");
-        Click(Main(), "cmdNext");
-        Choose("cboMonth(1)", 1);
-        Choose("cboDate(1)", 21);
-        Choose("cboYear(1)", 2011 - 1901);
-        Choose("cboHH(1)", 0);
+        EnterBirth({"  Asha Rao ", 4, 12, 1992, 0, "0", "0", "0", "0", true, "51", "28"});
+        ChooseCurrentDay(2, 22, 2011, 0);
         Find<QLineEdit>(Main(), "txtZoneHour(1)")->clear();
         Find<QLineEdit>(Main(), "txtZoneMinute(1)")->clear();
     }
@@ -546,23 +564,8 @@ TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
     // Born in Mumbai on 18 March 1985; read on 31 March 2025 at noon, when
     // the classic theory still has Saturn in Kumbha.
     ASSERT_TRUE(app->Start());
-    Type("txtName", "M");
-    Choose("cboMonth(0)", 2);
-    Choose("cboDate(0)", 17);
-    Choose("cboYear(0)", 1985 - 1901);
-    Choose("cboHH(0)", 12);
-    Type("txtZoneHour(0)", "5");
-    Type("txtZoneMinute(0)", "30");
-    Type("txtLonD(0)", "72");
-    Type("txtLonM(0)", "50");
-    Type("txtLatD(0)", "18");
-    Type("txtLatM(0)", "58");
-    Click(Main(), "cmdNext");
-    Choose("cboMonth(1)", 2);
-    Choose("cboDate(1)", 30);
-    Choose("cboYear(1)", 2025 - 1901);
-    Choose("cboHH(1)", 12);
-    Choose("cboMM(1)", 0);
+    EnterBirth({"M", 3, 18, 1985, 12, "5", "30", "72", "50", false, "18", "58"});
+    ChooseCurrentDay(3, 31, 2025, 12);
     Click(Main(), "cmdRashi");
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are passing though Sade Sati.");
