@@ -108,11 +108,11 @@ std::optional<SavedDetails> ParseDetails(std::string_view rest) {
     const std::string* ephemeris = take("ephemeris");
     if (!name || !ephemeris || (*ephemeris != "classic" && *ephemeris != "precise")) return std::nullopt;
     d.Name = *name;
-    d.Ephemeris = *ephemeris == "precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
+    d.Settings.Ephemeris = *ephemeris == "precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
     if (const std::string* ayanamsa = take("ayanamsa")) {
         const engine::AyanamsaRow* row = engine::AyanamsaByKey(*ayanamsa);
         if (!row) return std::nullopt;
-        d.Ayanamsa = row->Choice;
+        d.Settings.Ayanamsa = row->Choice;
     }
     for (std::size_t p = 0; p < 2; ++p) {
         const std::string prefix(PanelPrefixes[p]);
@@ -154,8 +154,8 @@ std::string SavedReadingContent(std::string_view moonSign, const SavedDetails& d
     };
     line(DetailsHeader, std::to_string(SavedDetailsVersion));
     line("name", d.Name);
-    line("ephemeris", d.Ephemeris == engine::Ephemeris::Precise ? "precise" : "classic");
-    line("ayanamsa", engine::AyanamsaOf(d.Ayanamsa).Key);
+    line("ephemeris", d.Settings.Ephemeris == engine::Ephemeris::Precise ? "precise" : "classic");
+    line("ayanamsa", engine::AyanamsaOf(d.Settings.Ayanamsa).Key);
     for (std::size_t p = 0; p < 2; ++p) {
         const std::string prefix(PanelPrefixes[p]);
         const PanelEntries& e = d.Panels[p];

@@ -30,8 +30,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ChartSettings.hpp"
 #include "app/PanelEntries.hpp"
-#include "engine/PreciseEphemeris.hpp"
 
 namespace app {
 
@@ -49,12 +49,11 @@ std::string Unscramble(std::string_view text);
 std::string SavedReadingContent(std::string_view moonSign);
 
 // The person behind a reading: the name, both panels' entries as typed and
-// the ephemeris that decided the signs.
+// the ephemeris and ayanamsa that decided the signs.
 struct SavedDetails {
     std::string Name;
-    engine::Ephemeris Ephemeris = engine::Ephemeris::Classic;
+    ChartSettings Settings;
     std::array<PanelEntries, 2> Panels;
-    engine::AyanamsaChoice Ayanamsa = engine::AyanamsaChoice::Lahiri;
     bool operator==(const SavedDetails&) const = default;
 };
 inline constexpr int SavedDetailsVersion = 1;

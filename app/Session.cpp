@@ -94,7 +94,7 @@ int PreciseSign(engine::PreciseEphemeris& ephemeris, engine::PreciseBody body, d
 
 engine::PreciseEphemeris& Session::Precise() {
     if (!precise_) precise_ = std::make_unique<engine::PreciseEphemeris>();
-    precise_->SetAyanamsa(Ayanamsa);
+    precise_->SetAyanamsa(Settings.Ayanamsa);
     return *precise_;
 }
 
@@ -114,8 +114,8 @@ double Session::AyanamsaValue() {
 std::string Session::AyanamsaSentence() {
     const std::string value = DegreesText(AyanamsaValue());
     const std::string when = BirthJd ? " at the birth moment" : " at the current moment";
-    const std::string name(engine::AyanamsaOf(Ayanamsa).Name);
-    if (ReadingEphemeris == engine::Ephemeris::Classic)
+    const std::string name(engine::AyanamsaOf(Settings.Ayanamsa).Name);
+    if (ReadingSettings.Ephemeris == engine::Ephemeris::Classic)
         return "The classic theory keeps its own ayanamsa; the " + name + " ayanamsa (" + value + when +
                ") applies to the Swiss Ephemeris.";
     return "Ayanamsa: " + name + ", " + value + when + ".";
@@ -138,8 +138,8 @@ bool Session::RunCalculation(CalculationView& view) {
 }
 
 void Session::Calculate(const PanelEntries& birth, const PanelEntries& currentDay) {
-    const bool precise = EphemerisChoice == engine::Ephemeris::Precise;
-    ReadingEphemeris = EphemerisChoice;
+    const bool precise = Settings.Ephemeris == engine::Ephemeris::Precise;
+    ReadingSettings = Settings;
 
     ApplyPanel(BirthDetails, birth, false);
     // The birth pass needs only the Moon: the current-day pass gives the
@@ -205,8 +205,7 @@ bool Session::OpenSavedReading(std::string_view fileContent, const UtcMoment& no
         } else {
             Session trial;
             trial.precise_ = std::move(precise_);
-            trial.EphemerisChoice = d.Ephemeris;
-            trial.Ayanamsa = d.Ayanamsa;
+            trial.Settings = d.Settings;
             trial.BirthDetails.Name = engine::Trim(d.Name);
             trial.Calculate(birth, current);
             if (trial.MoonSign == *file.MoonSign) {
@@ -218,8 +217,8 @@ bool Session::OpenSavedReading(std::string_view fileContent, const UtcMoment& no
         }
     }
 
-    const bool precise = EphemerisChoice == engine::Ephemeris::Precise;
-    ReadingEphemeris = EphemerisChoice;
+    const bool precise = Settings.Ephemeris == engine::Ephemeris::Precise;
+    ReadingSettings = Settings;
     MoonSign = *file.MoonSign;
     CurrentJd = nowJd;
     CurrentZoneMinutes = 0;
@@ -249,7 +248,7 @@ void Session::Recalculate(const UtcMoment& now) {
 
 std::string Session::SavedContent() const {
     if (!HasDetails) return SavedReadingContent(MoonSign);
-    return SavedReadingContent(MoonSign, SavedDetails{BirthDetails.Name, ReadingEphemeris, UsedEntries, Ayanamsa});
+    return SavedReadingContent(MoonSign, SavedDetails{BirthDetails.Name, ReadingSettings, UsedEntries});
 }
 
 reading::PresentFacts Session::PresentFacts(const reading::Timeline& timeline) const {
@@ -283,7 +282,7 @@ std::string StatusOf(bool passing) { return std::string(passing ? reading::Passi
 }  // namespace
 
 std::optional<std::string> Session::ClassicDisagreement() {
-    if (ReadingEphemeris != engine::Ephemeris::Classic || ReadingSaturnSign.empty()) return std::nullopt;
+    if (ReadingSettings.Ephemeris != engine::Ephemeris::Classic || ReadingSaturnSign.empty()) return std::nullopt;
     const std::string saturn = PreciseSaturnSignNow();
     const std::string moon = BirthJd ? SignName(PreciseSign(Precise(), engine::PreciseBody::Moon, *BirthJd)) : MoonSign;
     if (saturn == ReadingSaturnSign && moon == MoonSign) return std::nullopt;
@@ -303,7 +302,7 @@ std::optional<MoonBoundary> Session::NatalMoonBoundary() {
     if (!BirthJd) return std::nullopt;
     const double within = std::fmod(NatalMoonLongitude, 30.0);
     if (within >= 1 && within <= 29) return std::nullopt;
-    const bool precise = ReadingEphemeris == engine::Ephemeris::Precise;
+    const bool precise = ReadingSettings.Ephemeris == engine::Ephemeris::Precise;
     const auto moonAt = [&](double jd) {
         return precise ? Precise().Sidereal(engine::PreciseBody::Moon, jd).Longitude
                        : engine::SiderealMoonLongitude((jd - 2451545) / 36525);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/BirthDetails.hpp"
+#include "app/ChartSettings.hpp"
 #include "app/ChartInput.hpp"
 #include "app/PanelEntries.hpp"
 #include "app/Platform.hpp"
@@ -90,10 +91,8 @@ struct Session {
     LastChart Engine;
     reading::RashiReading RashiReading;
 
-    // Which ephemeris decides the two signs and, when precise, every figure.
-    engine::Ephemeris EphemerisChoice = engine::Ephemeris::Classic;
-    // The ayanamsa of the Swiss Ephemeris (the classic theory keeps its own).
-    engine::AyanamsaChoice Ayanamsa = engine::AyanamsaChoice::Lahiri;
+    // The ephemeris and ayanamsa chosen for the next reading.
+    ChartSettings Settings;
     // The planet table of the current moment by the ephemeris used: the
     // engine's in classic mode, the Swiss Ephemeris' (mean nodes) in precise.
     std::array<std::string, 11> PlanetTable;
@@ -104,9 +103,9 @@ struct Session {
     bool HasDetails = false;
     // Set when a saved file's details could not be used: why.
     std::string DetailsNote;
-    // What answered for the last reading, and the choice it was made by.
+    // What answered for the last reading, and the settings it was made by.
     std::string EphemerisUsed;
-    engine::Ephemeris ReadingEphemeris = engine::Ephemeris::Classic;
+    ChartSettings ReadingSettings;
 
     // The results of the birth pass, which the current-day pass overwrites.
     std::string BirthMoonPositionText;

@@ -63,8 +63,8 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     const std::string saveTarget = o.Save ? SaveTarget(*o.Save) : std::string();
     OptionsView view(o.Name, birthEntries, nowEntries);
     app::Session session;
-    session.EphemerisChoice = ToEphemeris(o.Ephemeris);
-    session.Ayanamsa = ToAyanamsa(o.Ayanamsa);
+    session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
+    session.Settings.Ayanamsa = ToAyanamsa(o.Ayanamsa);
     if (!session.RunCalculation(view)) {
         err << view.Failure()->Message << '\n';
         return 2;
@@ -109,8 +109,8 @@ int RunOpen(const OpenOptions& o, std::ostream& out, std::ostream& err) {
 
 int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) {
     app::Session session;
-    session.EphemerisChoice = ToEphemeris(o.Ephemeris);
-    session.Ayanamsa = ToAyanamsa(o.Ayanamsa);
+    session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
+    session.Settings.Ayanamsa = ToAyanamsa(o.Ayanamsa);
     const bool fromBirth = o.MoonSign.empty();
     std::optional<ReportDetails> details;  // what the printed report shows as entered
     std::string placeZone;  // the current day's place from the atlas: dates on its clocks

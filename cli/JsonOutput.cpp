@@ -38,7 +38,7 @@ void AddVerdictFacts(Json& j, app::Session& session) {
 }
 
 void AddAyanamsaJson(Json& j, app::Session& session) {
-    j["ayanamsaName"] = std::string(engine::AyanamsaOf(session.Ayanamsa).Name);
+    j["ayanamsaName"] = std::string(engine::AyanamsaOf(session.Settings.Ayanamsa).Name);
     j["ayanamsaValue"] = session.AyanamsaValue();
 }
 
@@ -57,7 +57,7 @@ Json PanelJson(const app::PanelEntries& p) {
 Json DetailsJson(const app::Session& session) {
     if (!session.HasDetails) return nullptr;
     return {{"name", session.BirthDetails.Name},
-            {"ephemeris", session.ReadingEphemeris == engine::Ephemeris::Precise ? "precise" : "classic"},
+            {"ephemeris", session.ReadingSettings.Ephemeris == engine::Ephemeris::Precise ? "precise" : "classic"},
             {"birth", PanelJson(session.UsedEntries[app::PersonalPanel])},
             {"now", PanelJson(session.UsedEntries[app::CurrentDayPanel])}};
 }

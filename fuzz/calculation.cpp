@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view.Panels[1] = fuzz::ReadPanel(fields, false);
 
     app::Session session;
-    session.EphemerisChoice = precise ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
+    session.Settings.Ephemeris = precise ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
     const bool ran = session.RunCalculation(view);
     Require(ran == !view.ShownFailure.has_value(), "a calculation runs exactly when the checks pass");
     Require(view.ResultsShown == (ran ? 1 : 0), "the result shows once for a calculation");

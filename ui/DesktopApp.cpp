@@ -51,10 +51,10 @@ bool DesktopApp::Start() {
     const auto read = [this](const app::SettingsKey& key) {
         return services_.Settings.ReadText(key.Section, key.Name);
     };
-    session_.EphemerisChoice =
+    session_.Settings.Ephemeris =
         read(app::EphemerisKey) == "Precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
     if (const auto* row = engine::AyanamsaByKey(read(app::AyanamsaKey)))
-        session_.Ayanamsa = row->Choice;
+        session_.Settings.Ayanamsa = row->Choice;
     EnsureMainWindow()->show();
     startup_->hide();
     startup_->CoBrand_Randomize();
@@ -186,13 +186,13 @@ void DesktopApp::ShowAbout() {
 void DesktopApp::AskForUpdate() { online::AskForUpdate(services_.Settings, services_.Clock, Prompt(), pages_); }
 
 void DesktopApp::SetEphemeris(engine::Ephemeris choice) {
-    session_.EphemerisChoice = choice;
+    session_.Settings.Ephemeris = choice;
     services_.Settings.WriteText(app::EphemerisKey.Section, app::EphemerisKey.Name,
                                  choice == engine::Ephemeris::Precise ? "Precise" : "Classic");
 }
 
 void DesktopApp::SetAyanamsa(engine::AyanamsaChoice choice) {
-    session_.Ayanamsa = choice;
+    session_.Settings.Ayanamsa = choice;
     services_.Settings.WriteText(app::AyanamsaKey.Section, app::AyanamsaKey.Name, engine::AyanamsaOf(choice).Key);
 }
 

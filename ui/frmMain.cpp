@@ -109,7 +109,7 @@ void frmMain::CreateMenus() {
         QAction* entry = options->addAction(QString::fromLatin1(text));
         entry->setObjectName(QString::fromLatin1(name));
         entry->setCheckable(true);
-        entry->setChecked(app_.Session().EphemerisChoice == choice);
+        entry->setChecked(app_.Session().Settings.Ephemeris == choice);
         entry->setToolTip(choice == engine::Ephemeris::Classic
                               ? QStringLiteral("The program's classic theory of the Moon and Saturn")
                               : QStringLiteral("The Swiss Ephemeris with the Lahiri ayanamsa"));
@@ -132,7 +132,7 @@ void frmMain::CreateMenus() {
         QAction* entry = ayanamsas->addAction(Q(row.Name));
         entry->setObjectName(QStringLiteral("mnuAyanamsa_") + Q(row.Key));
         entry->setCheckable(true);
-        entry->setChecked(app_.Session().Ayanamsa == row.Choice);
+        entry->setChecked(app_.Session().Settings.Ayanamsa == row.Choice);
         ayanamsaGroup->addAction(entry);
         connect(entry, &QAction::triggered, &app_, [this, choice = row.Choice] { app_.SetAyanamsa(choice); });
     }
@@ -172,7 +172,7 @@ void frmMain::SetEphemerisShown(engine::Ephemeris choice) {
 }
 
 void frmMain::ShowAyanamsaNote() {
-    if (ayanamsaNote_) ayanamsaNote_->setVisible(app_.Session().EphemerisChoice == engine::Ephemeris::Classic);
+    if (ayanamsaNote_) ayanamsaNote_->setVisible(app_.Session().Settings.Ephemeris == engine::Ephemeris::Classic);
 }
 
 void frmMain::SetPresent(const app::LocalMoment& now) { panels_[app::CurrentDayPanel]->SetPresent(now); }

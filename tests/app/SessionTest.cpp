@@ -274,7 +274,7 @@ TEST_F(VerdictTest, ClassicDisagreementSaysWhatEachGivesAndTheOtherVerdict) {
 }
 
 TEST_F(VerdictTest, PreciseModeTakesEveryFigureFromTheSwissEphemeris) {
-    session.EphemerisChoice = engine::Ephemeris::Precise;
+    session.Settings.Ephemeris = engine::Ephemeris::Precise;
     ASSERT_TRUE(session.RunCalculation(view));
     EXPECT_EQ(session.ClassicDisagreement(), std::nullopt);
     EXPECT_EQ(session.RashiReading.StatusText, reading::NotPassingText);
@@ -294,7 +294,7 @@ TEST_F(VerdictTest, PreciseModeTakesEveryFigureFromTheSwissEphemeris) {
 }
 
 TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
-    session.Ayanamsa = engine::AyanamsaChoice::Krishnamurti;
+    session.Settings.Ayanamsa = engine::AyanamsaChoice::Krishnamurti;
     ASSERT_TRUE(session.RunCalculation(view));
     const std::string content = session.SavedContent();
     EXPECT_TRUE(content.starts_with(SavedReadingContent("Makara"))) << "the first line stays as it was";
@@ -312,7 +312,7 @@ TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
               (std::array<std::string, 4>{"2025", "1", "12", "0"}));
     EXPECT_EQ(now.MonthIndex, 3);
     EXPECT_EQ(opened.MoonSign, "Makara");
-    EXPECT_EQ(opened.Ayanamsa, engine::AyanamsaChoice::Krishnamurti);
+    EXPECT_EQ(opened.Settings.Ayanamsa, engine::AyanamsaChoice::Krishnamurti);
     EXPECT_TRUE(opened.DetailsNote.empty());
 }
 

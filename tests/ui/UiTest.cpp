@@ -575,7 +575,7 @@ TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
     Click(Result(), "cmdUsePrecise");
     Settle();
     ASSERT_NE(Result(), nullptr);
-    EXPECT_EQ(app->Session().EphemerisChoice, engine::Ephemeris::Precise);
+    EXPECT_EQ(app->Session().Settings.Ephemeris, engine::Ephemeris::Precise);
     EXPECT_EQ(settings.ReadText("Settings", "Ephemeris"), "Precise");
     EXPECT_TRUE(Find<QAction>(Main(), "mnuPrecise")->isChecked());
     EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are not passing though Sade Sati.");
@@ -850,9 +850,11 @@ TEST_F(Desktop, EveryStopAnnouncesItsOwnName) {
         return a ? a->text(QAccessible::Name) : QString();
     };
     const auto check = [&](QWidget* root) {
-        for (auto* w : root->findChildren<QWidget*>())
-            if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QScrollBar*>(w) && w->isVisibleTo(root))
+        for (auto* w : root->findChildren<QWidget*>()) {
+            if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QScrollBar*>(w) && w->isVisibleTo(root)) {
                 EXPECT_FALSE(name(w).isEmpty()) << w->objectName().toStdString() << " of " << root->objectName().toStdString();
+            }
+        }
     };
     check(Main());
     // On the Personal Details panel no two stops share a name.
@@ -1039,7 +1041,7 @@ TEST_F(Desktop, EphemerisOptionIsRememberedAndDecidesTheSigns) {
     SetUp();
     ASSERT_TRUE(app->Start());
     EXPECT_TRUE(Find<QAction>(Main(), "mnuPrecise")->isChecked());
-    EXPECT_EQ(app->Session().EphemerisChoice, engine::Ephemeris::Precise);
+    EXPECT_EQ(app->Session().Settings.Ephemeris, engine::Ephemeris::Precise);
 }
 
 TEST_F(Desktop, AyanamsaMenuIsRememberedAndNamedOnTheTabs) {
@@ -1048,7 +1050,7 @@ TEST_F(Desktop, AyanamsaMenuIsRememberedAndNamedOnTheTabs) {
     EXPECT_TRUE(Find<QAction>(Main(), "mnuAyanamsaNote")->isVisible()) << "while Classic is chosen";
     Find<QAction>(Main(), "mnuAyanamsa_raman")->trigger();
     EXPECT_EQ(settings.ReadText("Settings", "Ayanamsa"), "raman");
-    EXPECT_EQ(app->Session().Ayanamsa, engine::AyanamsaChoice::Raman);
+    EXPECT_EQ(app->Session().Settings.Ayanamsa, engine::AyanamsaChoice::Raman);
     EnterGreenwichBirth();
     Click(Main(), "cmdRashi");
     EXPECT_TRUE(Text(Result(), "lblEphemeris").contains("The classic theory keeps its own ayanamsa; the Raman ayanamsa ("))
