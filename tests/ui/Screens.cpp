@@ -2,11 +2,8 @@
 // them: `ui_screens FOLDER`. Runs on any Qt platform (offscreen, or a real
 // display under a window manager).
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,6 +14,7 @@
 
 #include "app/SavedReading.hpp"
 #include "fakes/FakePlatform.hpp"
+#include "fakes/TypedBirth.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
 #include "ui/frmAbout.hpp"
@@ -28,12 +26,8 @@
 namespace {
 
 struct Birth {
-    const char* name;
-    int month, day, year, hour;
-    const char *zoneHour, *zoneMinute, *lonDeg, *lonMin;
-    bool west;
-    const char *latDeg, *latMin;
-    int nowMonth, nowDay, nowYear, nowHour;
+    uitest::TypedBirth birth;
+    uitest::ChosenDay now;
 };
 
 class Screens {
@@ -41,29 +35,8 @@ public:
     explicit Screens(QString folder) : folder_(std::move(folder)) {}
 
     void Enter(ui::frmMain* main, const Birth& b) {
-        const auto set = [main](const char* name, const char* text) {
-            main->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
-        };
-        const auto choose = [main](const char* name, int index) {
-            main->findChild<QComboBox*>(QString::fromLatin1(name))->setCurrentIndex(index);
-        };
-        set("txtName", b.name);
-        choose("cboMonth(0)", b.month - 1);
-        choose("cboDate(0)", b.day - 1);
-        choose("cboYear(0)", b.year - 1901);
-        choose("cboHH(0)", b.hour);
-        set("txtZoneHour(0)", b.zoneHour);
-        set("txtZoneMinute(0)", b.zoneMinute);
-        set("txtLonD(0)", b.lonDeg);
-        set("txtLonM(0)", b.lonMin);
-        if (b.west) main->findChild<QAbstractButton*>("optLong(1)")->setChecked(true);
-        set("txtLatD(0)", b.latDeg);
-        set("txtLatM(0)", b.latMin);
-        choose("cboMonth(1)", b.nowMonth - 1);
-        choose("cboDate(1)", b.nowDay - 1);
-        choose("cboYear(1)", b.nowYear - 1901);
-        choose("cboHH(1)", b.nowHour);
-        choose("cboMM(1)", 0);
+        uitest::EnterBirth(main, b.birth);
+        uitest::ChooseCurrentDay(main, b.now);
     }
 
     // One fresh program a picture.
@@ -112,10 +85,10 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     Screens s(folder);
 
-    const Birth notPassing{"Asha Rao", 4, 12, 1992, 0, "0", "0", "0", "0", true, "51", "28", 2, 22, 2011, 0};
-    const Birth disagreement{"Meera", 3, 18, 1985, 12, "5", "30", "72", "50", false, "18", "58", 3, 31, 2025, 12};
-    const Birth passing{"Ravi", 3, 18, 1985, 12, "5", "30", "72", "50", false, "18", "58", 6, 1, 2021, 12};
-    const Birth boundary{"Near Boundary", 4, 12, 1992, 18, "0", "0", "0", "0", true, "51", "28", 2, 22, 2011, 0};
+    const Birth notPassing{{"Asha Rao", 4, 12, 1992, 0, "0", "0", "0", "0", true, "51", "28"}, {2, 22, 2011, 0}};
+    const Birth disagreement{{"Meera", 3, 18, 1985, 12, "5", "30", "72", "50", false, "18", "58"}, {3, 31, 2025, 12}};
+    const Birth passing{{"Ravi", 3, 18, 1985, 12, "5", "30", "72", "50", false, "18", "58"}, {6, 1, 2021, 12}};
+    const Birth boundary{{"Near Boundary", 4, 12, 1992, 18, "0", "0", "0", "0", true, "51", "28"}, {2, 22, 2011, 0}};
 
     s.Shoot("input-default", [](ui::DesktopApp& app) { return app.MainWindow(); });
     s.Shoot("input-current-day", [](ui::DesktopApp& app) {

@@ -46,6 +46,7 @@
 #include "app/SavedReading.hpp"
 #include "fakes/FakeDesktopServices.hpp"
 #include "fakes/FakePlatform.hpp"
+#include "fakes/TypedBirth.hpp"
 #include "reading/RashiReading.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
@@ -87,6 +88,9 @@ QString WriteFile(const QTemporaryDir& dir, const char* name, const std::string&
     return dir.filePath(name);
 }
 
+// A table row's own name as its test's name.
+constexpr auto RowName = [](const auto& info) { return std::string(info.param.name); };
+
 QString Text(QWidget* window, const QString& name) {
     auto* label = Find<QLabel>(window, name);
     return label ? label->text() : QString();
@@ -115,44 +119,22 @@ public:
         Settle();
     }
     void Type(const QString& name, const QString& text) {
-        auto* edit = Find<QLineEdit>(Main(), name);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        QTest::keyClicks(edit, text);
+        ASSERT_TRUE(uitest::TypeInto(Main(), name, text)) << "no field " << name.toStdString();
     }
-    void Choose(const QString& name, int index) { Find<QComboBox>(Main(), name)->setCurrentIndex(index); }
+    void Choose(const QString& name, int index) {
+        ASSERT_TRUE(uitest::ChooseIn(Main(), name, index)) << "no list " << name.toStdString();
+    }
     void Check(const QString& name) { QTest::mouseClick(Find<QAbstractButton>(Main(), name), Qt::LeftButton); }
 
     // A birth typed into the Personal Details panel, and the current day's
     // date and time chosen on the other; the current day's place is left as it is.
-    struct TypedBirth {
-        const char* name;
-        int month, day, year, hour;
-        const char *zoneHour, *zoneMinute, *lonDeg, *lonMin;
-        bool west;
-        const char *latDeg, *latMin;
-    };
-    void EnterBirth(const TypedBirth& b) {
-        Type("txtName", b.name);
-        Choose("cboMonth(0)", b.month - 1);
-        Choose("cboDate(0)", b.day - 1);
-        Choose("cboYear(0)", b.year - 1901);
-        Choose("cboHH(0)", b.hour);
-        Type("txtZoneHour(0)", b.zoneHour);
-        Type("txtZoneMinute(0)", b.zoneMinute);
-        Type("txtLonD(0)", b.lonDeg);
-        Type("txtLonM(0)", b.lonMin);
-        if (b.west) Check("optLong(1)");
-        Type("txtLatD(0)", b.latDeg);
-        Type("txtLatM(0)", b.latMin);
-        Click(Main(), "cmdNext");
+    void EnterBirth(const uitest::TypedBirth& b) {
+        ASSERT_NE(Find(Main(), "cmdNext"), nullptr);
+        uitest::EnterBirth(Main(), b);
+        Settle();
     }
     void ChooseCurrentDay(int month, int day, int year, int hour) {
-        Choose("cboMonth(1)", month - 1);
-        Choose("cboDate(1)", day - 1);
-        Choose("cboYear(1)", year - 1901);
-        Choose("cboHH(1)", hour);
-        Choose("cboMM(1)", 0);
+        uitest::ChooseCurrentDay(Main(), {month, day, year, hour});
     }
 
     // Born 12 April 1992 at midnight in Greenwich; today 22 February 2011 at
@@ -186,48 +168,61 @@ TEST_F(Desktop, StartShowsTheInputWindowOnly) {
     EXPECT_FALSE(Find<QAction>(Main(), "mnuMakeMoney")->isVisible());
 }
 
-TEST_F(Desktop, CurrentDayPanelOpensOnThePresent) {
-    struct Case { const char* name; app::LocalMoment now; const char* hour; const char* minute; bool dst; };
-    const Case cases[] = {
-        {"India", {2026, 12, 12, 10, 7, 330, false}, "-5", "-30", false},
-        {"Berlin in summer", {2026, 7, 1, 23, 59, 60, true}, "-1", "0", true},
-        {"New York", {2026, 1, 31, 0, 0, -300, false}, "5", "0", false},
-        {"Newfoundland", {2026, 1, 31, 0, 0, -210, false}, "3", "30", false},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        clock.Local = c.now;
-        ASSERT_TRUE(app->Start());
-        const auto list = [this](const char* name) { return Find<QComboBox>(Main(), name)->currentText().toStdString(); };
-        EXPECT_EQ((std::array{list("cboYear(1)"), list("cboMonth(1)"), list("cboDate(1)"), list("cboHH(1)"), list("cboMM(1)")}),
-                  (std::array<std::string, 5>{std::to_string(c.now.Year), std::string(app::MonthNames[c.now.Month - 1]),
-                                              std::to_string(c.now.Day), std::to_string(c.now.Hour),
-                                              std::to_string(c.now.Minute)}))
-            << c.name;
-        EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), c.hour) << c.name;
-        EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(1)")->text(), c.minute) << c.name;
-        EXPECT_EQ(Find<QCheckBox>(Main(), "chkDST(1)")->isChecked(), c.dst) << c.name;
-        // The birth panel keeps its start values; the current day's labels say what they hold.
-        EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(0)")->currentText(), "1901") << c.name;
-        EXPECT_TRUE(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text().isEmpty()) << c.name;
-        QStringList captions;
-        for (auto* label : Find(Main(), "fraMain(1)")->findChildren<QLabel*>("caption")) captions << label->text();
-        EXPECT_TRUE(captions.contains("Current Date") && captions.contains("Current Time")) << c.name;
-        EXPECT_FALSE(captions.contains("Date of Birth")) << c.name;
-        TearDown();
-    }
+// The present as the system clock gives it in four kinds of zone (regression
+// values: the zone written as the picker writes it, negative East).
+struct PresentCase { const char* name; app::LocalMoment now; const char* hour; const char* minute; bool dst; };
+class CurrentDayPanel : public Desktop, public testing::WithParamInterface<PresentCase> {};
+
+TEST_P(CurrentDayPanel, OpensOnThePresent) {
+    const PresentCase& c = GetParam();
+    clock.Local = c.now;
+    ASSERT_TRUE(app->Start());
+    const auto list = [this](const char* name) { return Find<QComboBox>(Main(), name)->currentText().toStdString(); };
+    EXPECT_EQ((std::array{list("cboYear(1)"), list("cboMonth(1)"), list("cboDate(1)"), list("cboHH(1)"), list("cboMM(1)")}),
+              (std::array<std::string, 5>{std::to_string(c.now.Year), std::string(app::MonthNames[c.now.Month - 1]),
+                                          std::to_string(c.now.Day), std::to_string(c.now.Hour),
+                                          std::to_string(c.now.Minute)}));
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), c.hour);
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(1)")->text(), c.minute);
+    EXPECT_EQ(Find<QCheckBox>(Main(), "chkDST(1)")->isChecked(), c.dst);
+    // The birth panel keeps its start values; the current day's labels say what they hold.
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(0)")->currentText(), "1901");
+    EXPECT_TRUE(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text().isEmpty());
+    QStringList captions;
+    for (auto* label : Find(Main(), "fraMain(1)")->findChildren<QLabel*>("caption")) captions << label->text();
+    EXPECT_TRUE(captions.contains("Current Date") && captions.contains("Current Time")) << captions.join(", ").toStdString();
+    EXPECT_FALSE(captions.contains("Date of Birth"));
 }
 
-TEST_F(Desktop, CoBrandRandomizeNumbers) {
+INSTANTIATE_TEST_SUITE_P(Zones, CurrentDayPanel, testing::Values(
+    PresentCase{"India", {2026, 12, 12, 10, 7, 330, false}, "-5", "-30", false},
+    PresentCase{"Berlin_in_summer", {2026, 7, 1, 23, 59, 60, true}, "-1", "0", true},
+    PresentCase{"New_York", {2026, 1, 31, 0, 0, -300, false}, "5", "0", false},
+    PresentCase{"Newfoundland", {2026, 1, 31, 0, 0, -210, false}, "3", "30", false}),
+    RowName);
+
+// The random number picks the offer in front: 6 x r + 1, rounded half to
+// even. Rows 0, 0.25 and 0.99 are the program's worked examples (0.25 gives
+// 2.5, rounded to 2, the full-brand offer; 0.99 gives 6.94, 7, no change);
+// 0.4 (3.4, 3) is a regression value.
+struct CoBrandCase { const char* name; float r; int number; bool fullBrandInFront; };
+class CoBrand : public Desktop, public testing::WithParamInterface<CoBrandCase> {};
+
+TEST_P(CoBrand, RandomizePicksTheOffer) {
+    random.Value = 0.0f;  // the start puts the co-brand offer in front
     ASSERT_TRUE(app->Start());
-    struct Case { float r; int number; bool fullBrandInFront; };
-    for (const auto& c : {Case{0.0f, 1, false}, Case{0.25f, 2, true}, Case{0.4f, 3, false}, Case{0.99f, 7, false}}) {
-        random.Value = c.r;
-        app->StartupWindow()->CoBrand_Randomize();
-        EXPECT_EQ(app->StartupWindow()->intCoBrandRandomNumber, c.number) << c.r;
-        EXPECT_EQ(Find(Main(), "lblFullBrand")->isVisible(), c.fullBrandInFront) << c.r;
-    }
+    random.Value = GetParam().r;
+    app->StartupWindow()->CoBrand_Randomize();
+    EXPECT_EQ(app->StartupWindow()->intCoBrandRandomNumber, GetParam().number);
+    EXPECT_EQ(Find(Main(), "lblFullBrand")->isVisible(), GetParam().fullBrandInFront);
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, CoBrand, testing::Values(
+    CoBrandCase{"r0_gives_1", 0.0f, 1, false},
+    CoBrandCase{"r0_25_gives_2_the_full_brand", 0.25f, 2, true},
+    CoBrandCase{"r0_4_gives_3", 0.4f, 3, false},
+    CoBrandCase{"r0_99_gives_7", 0.99f, 7, false}),
+    RowName);
 
 TEST_F(Desktop, SecondCopyOnlySaysSoAndEnds) {
     guard.Running = true;
@@ -294,57 +289,58 @@ TEST_F(Desktop, MenuCalculateDoesWhatTheButtonDoes) {
     EXPECT_EQ(Text(Result(), "lblVedicName"), "Kataka");
 }
 
-TEST_F(Desktop, EachFailedCheckShowsItsMessageAndFocus) {
-    struct Case {
-        const char* name;
-        std::function<void(Desktop&)> spoil;
-        ShownMessage message;
-        const char* focus;
-        int panel = 0;  // the panel brought to the front
-    };
-    const std::vector<Case> cases{
-        {"blank name", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtName")->setText("   "); },
-         {"Please Enter Name", MessageIcon::Error}, "txtName"},
-        {"zone minute missing", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtZoneMinute(0)")->clear(); },
-         {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(0)"},
-        {"longitude degrees", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonD(0)")->clear(); },
-         {"Please Enter Degree of Longitude", MessageIcon::Error}, "txtLonD(0)"},
-        {"longitude minutes", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonM(0)")->clear(); },
-         {"Please Enter Minute of Longitude", MessageIcon::Error}, "txtLonM(0)"},
-        {"latitude degrees", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->clear(); },
-         {"Please Enter Degree of Latitude", MessageIcon::Error}, "txtLatD(0)"},
-        {"latitude minutes", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatM(0)")->clear(); },
-         {"Please Enter Minute of Latitude", MessageIcon::Error}, "txtLatM(0)"},
-        {"29 February 1999",
-         [](Desktop& t) { t.Choose("cboMonth(0)", 1); t.Choose("cboDate(0)", 28); t.Choose("cboYear(0)", 98); },
-         {"Please Enter Correct Date Or Month!", MessageIcon::Information}, "cboDate(0)"},
-        {"31 April today", [](Desktop& t) { t.Choose("cboMonth(1)", 3); t.Choose("cboDate(1)", 30); },
-         {"Please Enter Correct Date Or Month !", MessageIcon::Information}, "cboDate(1)", 1},
-        {"birth latitude beyond the pole", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->setText("90"); },
-         {"Latitude Cannot Be More Than 90 Degrees", MessageIcon::Error}, "txtLatM(0)"},
-        {"current day longitude 200", [](Desktop& t) { t.Type("txtLonD(1)", "200"); t.Type("txtLonM(1)", "0"); },
-         {"Please Enter Degree of Longitude From 0 To 180", MessageIcon::Error}, "txtLonD(1)", 1},
-        {"current day zone minute alone", [](Desktop& t) { t.Type("txtZoneMinute(1)", "30"); },
-         {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(1)", 1},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        ASSERT_TRUE(app->Start());
-        EnterGreenwichBirth();
-        c.spoil(*this);
-        QApplication::setActiveWindow(Main());
-        Click(Main(), "cmdRashi");
-        EXPECT_EQ(prompt.Messages, std::vector<ShownMessage>{c.message}) << c.name;
-        EXPECT_EQ(Result(), nullptr) << c.name;
-        EXPECT_TRUE(Main()->isVisible()) << c.name;
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr) << c.name;
-        EXPECT_EQ(focus->objectName().toStdString(), c.focus) << c.name;
-        EXPECT_EQ(Main()->FrontPanel(), c.panel) << c.name;
-        prompt.Messages.clear();
-        TearDown();
-    }
+// Each check spoils one entry of a birth that passes every check (worked
+// examples of the messages and their focus; the ranges are regression values).
+struct FailedCheckCase {
+    const char* name;
+    std::function<void(Desktop&)> spoil;
+    ShownMessage message;
+    const char* focus;
+    int panel = 0;  // the panel brought to the front
+};
+class FailedCheck : public Desktop, public testing::WithParamInterface<FailedCheckCase> {};
+
+TEST_P(FailedCheck, ShowsItsMessageAndFocus) {
+    const FailedCheckCase& c = GetParam();
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    c.spoil(*this);
+    QApplication::setActiveWindow(Main());
+    Click(Main(), "cmdRashi");
+    EXPECT_EQ(prompt.Messages, std::vector<ShownMessage>{c.message});
+    EXPECT_EQ(Result(), nullptr);
+    EXPECT_TRUE(Main()->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), c.focus);
+    EXPECT_EQ(Main()->FrontPanel(), c.panel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, FailedCheck, testing::Values(
+    FailedCheckCase{"blank_name", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtName")->setText("   "); },
+        {"Please Enter Name", MessageIcon::Error}, "txtName"},
+    FailedCheckCase{"zone_minute_missing", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtZoneMinute(0)")->clear(); },
+        {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(0)"},
+    FailedCheckCase{"longitude_degrees", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonD(0)")->clear(); },
+        {"Please Enter Degree of Longitude", MessageIcon::Error}, "txtLonD(0)"},
+    FailedCheckCase{"longitude_minutes", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonM(0)")->clear(); },
+        {"Please Enter Minute of Longitude", MessageIcon::Error}, "txtLonM(0)"},
+    FailedCheckCase{"latitude_degrees", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->clear(); },
+        {"Please Enter Degree of Latitude", MessageIcon::Error}, "txtLatD(0)"},
+    FailedCheckCase{"latitude_minutes", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatM(0)")->clear(); },
+        {"Please Enter Minute of Latitude", MessageIcon::Error}, "txtLatM(0)"},
+    FailedCheckCase{"29_February_1999",
+        [](Desktop& t) { t.Choose("cboMonth(0)", 1); t.Choose("cboDate(0)", 28); t.Choose("cboYear(0)", 98); },
+        {"Please Enter Correct Date Or Month!", MessageIcon::Information}, "cboDate(0)"},
+    FailedCheckCase{"31_April_today", [](Desktop& t) { t.Choose("cboMonth(1)", 3); t.Choose("cboDate(1)", 30); },
+        {"Please Enter Correct Date Or Month !", MessageIcon::Information}, "cboDate(1)", 1},
+    FailedCheckCase{"birth_latitude_beyond_the_pole", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->setText("90"); },
+        {"Latitude Cannot Be More Than 90 Degrees", MessageIcon::Error}, "txtLatM(0)"},
+    FailedCheckCase{"current_day_longitude_200", [](Desktop& t) { t.Type("txtLonD(1)", "200"); t.Type("txtLonM(1)", "0"); },
+        {"Please Enter Degree of Longitude From 0 To 180", MessageIcon::Error}, "txtLonD(1)", 1},
+    FailedCheckCase{"current_day_zone_minute_alone", [](Desktop& t) { t.Type("txtZoneMinute(1)", "30"); },
+        {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(1)", 1}),
+    RowName);
 
 TEST_F(Desktop, DigitFieldsTakeDigitsAndBackspaceOnly) {
     ASSERT_TRUE(app->Start());
@@ -1162,59 +1158,75 @@ TEST(QtSettingsStore, KeepsScrambledTextsAcrossInstances) {
 
 // A settings file that is a pipe or a device, or a link to one, is never
 // read, written or replaced: the store is skipped quietly, and the update
-// question records nothing and asks nothing. Run in a child process, which a
-// blocked read cannot outlive.
-TEST(QtSettingsStore, OnlyARegularFileIsUsed) {
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    ASSERT_TRUE(QDir(dir.path()).mkpath("sadesati-test"));
-    const QByteArray ini = QFile::encodeName(dir.filePath("sadesati-test/sadesati-test.ini"));
-    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe")), device = QFile::encodeName(dir.filePath("null"));
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-    const bool haveDevice = ::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // the null device
-    struct Case { const char* name; std::function<void()> make; const QByteArray* special; };
-    const Case cases[] = {
-        {"link_to_a_pipe", [&] { ::symlink(pipe.constData(), ini.constData()); }, &pipe},
-        {"link_to_a_device", [&] { ::symlink(device.constData(), ini.constData()); }, &device},
-        {"a_pipe", [&] { ::mkfifo(ini.constData(), 0600); }, nullptr},
-        {"a_folder", [&] { ::mkdir(ini.constData(), 0700); }, nullptr},
-    };
-    for (const auto& c : cases) {
-        if (c.special == &device && !haveDevice) {
-            std::cerr << "no device node can be made here: " << c.name << " left out\n";
-            continue;
-        }
-        c.make();
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(5);
-            ui::QtSettingsStore store("sadesati-test");
-            const bool nothingRead = store.ReadText("Settings", "k").empty();
-            const bool notWritten = !store.WriteText("Settings", "k", "v");
-            fakes::FakeClock clock;
-            fakes::FakePrompt prompt;
-            fakes::FakeLauncher launcher;
-            online::Pages pages(launcher);
-            online::AskForUpdate(store, clock, prompt, pages);
-            ::_exit(nothingRead && notWritten && prompt.Messages.empty() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << ": status " << status;
-        struct stat st {};
-        if (c.special) {
-            EXPECT_TRUE(QFileInfo(QFile::decodeName(ini)).isSymLink()) << c.name;
-            ASSERT_EQ(::lstat(c.special->constData(), &st), 0) << c.name;
-            EXPECT_TRUE(c.special == &pipe ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode)) << c.name << " was replaced";
-        } else {
-            ASSERT_EQ(::lstat(ini.constData(), &st), 0) << c.name;
-            EXPECT_FALSE(S_ISREG(st.st_mode)) << c.name << " was replaced";
-        }
-        QDir(QFile::decodeName(ini)).removeRecursively();
-        QFile::remove(QFile::decodeName(ini));
+// question records nothing and asks nothing. The store is tried in a child
+// process, which a blocked read cannot outlive.
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("sadesati-test"));
+        ini = QFile::encodeName(dir.filePath("sadesati-test/sadesati-test.ini"));
+        pipe = QFile::encodeName(dir.filePath("pipe"));
+        device = QFile::encodeName(dir.filePath("null"));
+        ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+        haveDevice = ::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // the null device
     }
-    // A link to a regular file is followed, and the link stays.
+    QTemporaryDir dir;
+    QByteArray ini, pipe, device;
+    bool haveDevice = false;
+};
+
+enum class SpecialFile { LinkToPipe, LinkToDevice, Pipe, Folder };
+struct SpecialFileCase { const char* name; SpecialFile kind; };
+class SettingsInASpecialFile : public SettingsFile, public testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(SettingsInASpecialFile, IsNeverUsed) {
+    const SpecialFile kind = GetParam().kind;
+    const QByteArray* special = kind == SpecialFile::LinkToPipe ? &pipe : kind == SpecialFile::LinkToDevice ? &device : nullptr;
+    if (special == &device && !haveDevice) GTEST_SKIP() << "no device node can be made here";
+    switch (kind) {
+        case SpecialFile::LinkToPipe:
+        case SpecialFile::LinkToDevice: ASSERT_EQ(::symlink(special->constData(), ini.constData()), 0); break;
+        case SpecialFile::Pipe: ASSERT_EQ(::mkfifo(ini.constData(), 0600), 0); break;
+        case SpecialFile::Folder: ASSERT_EQ(::mkdir(ini.constData(), 0700), 0); break;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(5);
+        ui::QtSettingsStore store("sadesati-test");
+        const bool nothingRead = store.ReadText("Settings", "k").empty();
+        const bool notWritten = !store.WriteText("Settings", "k", "v");
+        fakes::FakeClock clock;
+        fakes::FakePrompt prompt;
+        fakes::FakeLauncher launcher;
+        online::Pages pages(launcher);
+        online::AskForUpdate(store, clock, prompt, pages);
+        ::_exit(nothingRead && notWritten && prompt.Messages.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    struct stat st {};
+    if (special) {
+        EXPECT_TRUE(QFileInfo(QFile::decodeName(ini)).isSymLink());
+        ASSERT_EQ(::lstat(special->constData(), &st), 0);
+        EXPECT_TRUE(special == &pipe ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode)) << "the file linked to was replaced";
+    } else {
+        ASSERT_EQ(::lstat(ini.constData(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << "replaced by a regular file";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsInASpecialFile, testing::Values(
+    SpecialFileCase{"link_to_a_pipe", SpecialFile::LinkToPipe},
+    SpecialFileCase{"link_to_a_device", SpecialFile::LinkToDevice},
+    SpecialFileCase{"a_pipe", SpecialFile::Pipe},
+    SpecialFileCase{"a_folder", SpecialFile::Folder}),
+    RowName);
+
+// A link to a regular file is followed, and the link stays.
+TEST_F(SettingsFile, ALinkToARegularFileIsFollowed) {
     QFile real(dir.filePath("real.ini"));
     ASSERT_TRUE(real.open(QIODevice::WriteOnly));
     real.close();
@@ -1352,38 +1364,11 @@ TEST_F(Desktop, LocalMeanTimeOnRequest) {
     EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:30 on 2000-01-01");
 }
 
-// Two real processes: the first copy holds the guard; a second sees it; once
-// the first is killed without cleaning up, its stale lock does not block.
-TEST(InstanceGuard, SecondProcessSeesTheFirstAndAStaleLockIsTakenOver) {
-    QTemporaryDir dir;
-    const QString lock = dir.filePath("sadesati.lock");
-    const auto check = [&] {
-        QProcess probe;
-        probe.start(GUARD_PROBE, {"check", lock});
-        EXPECT_TRUE(probe.waitForFinished(10000));
-        return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
-    };
-    EXPECT_EQ(check(), "free");
-    QProcess first;
-    first.start(GUARD_PROBE, {"hold", lock});
-    ASSERT_TRUE(first.waitForReadyRead(10000));
-    EXPECT_EQ(QString::fromLatin1(first.readAllStandardOutput()).trimmed(), "held");
-    EXPECT_EQ(check(), "running");
-    first.kill();  // SIGKILL: the lock file stays behind
-    first.waitForFinished(10000);
-    EXPECT_TRUE(QFile::exists(lock));
-    EXPECT_EQ(check(), "free");
-}
-
-
-// What a lock file holds does not matter: empty, garbage, binary, another
-// machine's or a process that does not hold it, the lock is taken over; a
-// lock path that is no file never keeps the program from starting. Only a
-// lock held by a running copy counts.
-TEST(InstanceGuard, ALockWithoutALivingHolderIsTakenOver) {
-    QTemporaryDir dir;
-    const QString lock = dir.filePath("sadesati.lock");
-    const auto probe = [&](const char* mode) {
+// The lock of the single-copy guard, in a folder of its own.
+class GuardLock : public testing::Test {
+protected:
+    // What a copy of the program in a process of its own makes of the lock.
+    QString Probe(const char* mode) {
         QProcess p;
         p.start(GUARD_PROBE, {mode, lock});
         EXPECT_TRUE(p.waitForFinished(10000)) << mode;
@@ -1392,31 +1377,57 @@ TEST(InstanceGuard, ALockWithoutALivingHolderIsTakenOver) {
             p.waitForFinished();
         }
         return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-    };
-    const QByteArray thisHost = QSysInfo::machineHostName().toLatin1();
-    struct Case { const char* name; QByteArray content; };
-    const Case cases[] = {
-        {"empty", ""},
-        {"garbage", "not a lock\n"},
-        {"binary", QByteArray("\x00\xff\x01\xfe\x80", 5)},
-        {"another_machine", "1\nguard_probe\nanother-machine.example\n"},
-        {"a_living_process_that_does_not_hold_it", "1\nguard_probe\n" + thisHost + "\n"},
-        {"a_huge_number", "99999999999999999999\n\n\n"},
-    };
-    for (const auto& c : cases) {
-        QFile::remove(lock);
-        QFile file(lock);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.content);
-        file.close();
-        EXPECT_EQ(probe("check"), "free") << c.name;
-        ui::QtInstanceGuard guard(lock);
-        EXPECT_FALSE(guard.AnotherInstanceRunning()) << c.name;
-        EXPECT_EQ(probe("check"), "running") << c.name << ": the lock is ours now";
     }
-    QFile::remove(lock);
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("sadesati.lock");
+};
+
+// Two real processes: the first copy holds the guard; a second sees it; once
+// the first is killed without cleaning up, its stale lock does not block.
+TEST_F(GuardLock, SecondProcessSeesTheFirstAndAStaleLockIsTakenOver) {
+    EXPECT_EQ(Probe("check"), "free");
+    QProcess first;
+    first.start(GUARD_PROBE, {"hold", lock});
+    ASSERT_TRUE(first.waitForReadyRead(10000));
+    EXPECT_EQ(QString::fromLatin1(first.readAllStandardOutput()).trimmed(), "held");
+    EXPECT_EQ(Probe("check"), "running");
+    first.kill();  // SIGKILL: the lock file stays behind
+    first.waitForFinished(10000);
+    EXPECT_TRUE(QFile::exists(lock));
+    EXPECT_EQ(Probe("check"), "free");
+}
+
+// What a lock file holds does not matter: empty, garbage, binary, another
+// machine's or a process that does not hold it, the lock is taken over; a
+// lock path that is no file never keeps the program from starting. Only a
+// lock held by a running copy counts.
+struct StaleLockCase { const char* name; QByteArray content; };
+class StaleLockContent : public GuardLock, public testing::WithParamInterface<StaleLockCase> {};
+
+TEST_P(StaleLockContent, IsTakenOver) {
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().content);
+    file.close();
+    EXPECT_EQ(Probe("check"), "free");
+    ui::QtInstanceGuard guard(lock);
+    EXPECT_FALSE(guard.AnotherInstanceRunning());
+    EXPECT_EQ(Probe("check"), "running") << "the lock is ours now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, StaleLockContent, testing::Values(
+    StaleLockCase{"empty", ""},
+    StaleLockCase{"garbage", "not a lock\n"},
+    StaleLockCase{"binary", QByteArray("\x00\xff\x01\xfe\x80", 5)},
+    StaleLockCase{"another_machine", "1\nguard_probe\nanother-machine.example\n"},
+    StaleLockCase{"a_living_process_that_does_not_hold_it",
+                  "1\nguard_probe\n" + QSysInfo::machineHostName().toLatin1() + "\n"},
+    StaleLockCase{"a_huge_number", "99999999999999999999\n\n\n"}),
+    RowName);
+
+TEST_F(GuardLock, APipeInItsPlaceKeepsNoCopyFromStarting) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
-    EXPECT_EQ(probe("check"), "free") << "a pipe in the lock's place";
+    EXPECT_EQ(Probe("check"), "free");
 }
 }  // namespace
 
