@@ -135,38 +135,48 @@ TEST_F(ReportText, NumbersEveryPageAndEmbedsItsFonts) {
 // The kinds of block that must not end a page: what they head follows them.
 bool Heads(const std::string& kind) { return kind == "title" || kind == "heading" || kind == "subheading" || kind == "table-header"; }
 
-TEST_F(ReportText, NoHeadingEndsAPageAndNoBlockSpillsOver) {
-    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5}) {
-        QByteArray sink;
-        QBuffer buffer(&sink);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(size));
-        const report::ReportLayout layout = report::LayOut(*data_, writer);
-        ASSERT_EQ(layout.Pages.size(), layout.Blocks.size());
-        std::vector<double> used(static_cast<std::size_t>(layout.PageCount), 0);
-        int repeated = 0;
-        for (std::size_t i = 0; i < layout.Blocks.size(); ++i) {
-            const auto page = static_cast<std::size_t>(layout.Pages[i]);
-            const report::BlockSize& b = layout.Blocks[i].Size;
-            const bool firstOnPage = i > 0 && layout.Pages[i - 1] != layout.Pages[i];
-            if (firstOnPage && layout.Blocks[i].Kind == "table-row") {
-                EXPECT_GT(b.RepeatHeight, 0) << "a table goes on without its column headings";
-                ++repeated;
-            }
-            used[page] += (firstOnPage ? b.RepeatHeight : 0) + (used[page] > 0 ? b.SpaceBefore : 0) + b.Height;
-            EXPECT_LE(used[page], layout.BodyHeight) << "block " << i << " (" << layout.Blocks[i].Text << ") spills over";
-            const bool lastOnPage = i + 1 < layout.Blocks.size() && layout.Pages[i + 1] != layout.Pages[i];
-            if (lastOnPage) {
-                EXPECT_FALSE(Heads(layout.Blocks[i].Kind)) << "page " << page + 1 << " ends with " << layout.Blocks[i].Kind
-                                                           << " '" << layout.Blocks[i].Text << "'";
-            }
+// On each paper the report is written on, and on A5, where the timeline
+// table runs over a page.
+struct PaperSizeCase { const char* Name; QPageSize::PageSizeId Size; };
+class ReportOnPaper : public ReportText, public testing::WithParamInterface<PaperSizeCase> {};
+
+TEST_P(ReportOnPaper, NoHeadingEndsAPageAndNoBlockSpillsOver) {
+    const QPageSize::PageSizeId size = GetParam().Size;
+    QByteArray sink;
+    QBuffer buffer(&sink);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(size));
+    const report::ReportLayout layout = report::LayOut(*data_, writer);
+    ASSERT_EQ(layout.Pages.size(), layout.Blocks.size());
+    std::vector<double> used(static_cast<std::size_t>(layout.PageCount), 0);
+    int repeated = 0;
+    for (std::size_t i = 0; i < layout.Blocks.size(); ++i) {
+        const auto page = static_cast<std::size_t>(layout.Pages[i]);
+        const report::BlockSize& b = layout.Blocks[i].Size;
+        const bool firstOnPage = i > 0 && layout.Pages[i - 1] != layout.Pages[i];
+        if (firstOnPage && layout.Blocks[i].Kind == "table-row") {
+            EXPECT_GT(b.RepeatHeight, 0) << "a table goes on without its column headings";
+            ++repeated;
         }
-        if (size == QPageSize::A5) {
-            EXPECT_GT(repeated, 0) << "the table fits on one page: nothing shows the repeat";
+        used[page] += (firstOnPage ? b.RepeatHeight : 0) + (used[page] > 0 ? b.SpaceBefore : 0) + b.Height;
+        EXPECT_LE(used[page], layout.BodyHeight) << "block " << i << " (" << layout.Blocks[i].Text << ") spills over";
+        const bool lastOnPage = i + 1 < layout.Blocks.size() && layout.Pages[i + 1] != layout.Pages[i];
+        if (lastOnPage) {
+            EXPECT_FALSE(Heads(layout.Blocks[i].Kind)) << "page " << page + 1 << " ends with " << layout.Blocks[i].Kind
+                                                       << " '" << layout.Blocks[i].Text << "'";
         }
     }
+    if (size == QPageSize::A5) {
+        EXPECT_GT(repeated, 0) << "the table fits on one page: nothing shows the repeat";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReportOnPaper, testing::Values(
+    PaperSizeCase{"A4", QPageSize::A4},
+    PaperSizeCase{"Letter", QPageSize::Letter},
+    PaperSizeCase{"A5", QPageSize::A5}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The paginator on its own: one named row a rule.
 struct PaginationCase {
