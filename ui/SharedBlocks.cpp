@@ -4,14 +4,28 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/Text.hpp"
 
 namespace ui {
+
+QVBoxLayout* ProgramWindowColumn(QMainWindow* window, const QString& name, const QMargins& margins, int spacing) {
+    window->setObjectName(name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(Q(app::WindowTitle));
+    auto* central = new QWidget(window);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(margins);
+    column->setSpacing(spacing);
+    window->setCentralWidget(central);
+    return column;
+}
 
 void AddHelpAndDonateMenus(QMenuBar* bar, DesktopApp& app) {
     auto* help = bar->addMenu(QStringLiteral("&Help"));

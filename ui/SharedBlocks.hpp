@@ -7,13 +7,22 @@
 class QBoxLayout;
 class QFrame;
 class QLabel;
+class QMainWindow;
+class QMargins;
 class QMenuBar;
+class QString;
+class QVBoxLayout;
 class QWidget;
 
 namespace ui {
 
 class DesktopApp;
 class LinkLabel;
+
+// Makes a window one of the program's main windows: its object name, the
+// program's title, deleted when closed. Returns the column of its central
+// widget, for the window to fill.
+QVBoxLayout* ProgramWindowColumn(QMainWindow* window, const QString& name, const QMargins& margins, int spacing);
 
 // "&Help" (as AddHelpMenu fills it, About opening the About window),
 // "&Donate" and the hidden "Make Money &Online", at the end of a menu bar.

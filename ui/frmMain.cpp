@@ -25,15 +25,9 @@
 namespace ui {
 
 frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
-    setObjectName(QStringLiteral("frmMain"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Q(app::WindowTitle));
     CreateMenus();
-
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(10);
+    QVBoxLayout* column = ProgramWindowColumn(this, QStringLiteral("frmMain"), QMargins(16, 12, 16, 12), 10);
+    QWidget* central = column->parentWidget();
 
     auto* intro = new QLabel(
         QStringLiteral("Shani Sade Sati is the relative position of Moon (Rashi) in your birth chart and the current "
@@ -80,7 +74,6 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     adverts_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addStretch(1);
 
-    setCentralWidget(central);
     setMinimumWidth(700);
     SetPresent(app_.Clock().NowLocal());
     ShowPanel(0);

@@ -67,15 +67,9 @@ QPixmap SignPicture(const QString& englishName) {
 frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details,
                      ReadingExtras extras)
     : app_(app), extras_(std::move(extras)), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
-    setObjectName(QStringLiteral("frmResult"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Q(app::WindowTitle));
     CreateMenus();
-
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(14, 10, 14, 10);
-    column->setSpacing(8);
+    QVBoxLayout* column = ProgramWindowColumn(this, QStringLiteral("frmResult"), QMargins(14, 10, 14, 10), 8);
+    QWidget* central = column->parentWidget();
 
     TS_ = new QTabWidget(central);
     TS_->setObjectName(QStringLiteral("TS"));
@@ -112,7 +106,6 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
     connect(coBrand, &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenCoBrandPage(); });
     column->addWidget(coBrand);
     column->addWidget(BoardLink(app_, central));
-    setCentralWidget(central);
 
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp move between the tabs
     // from anywhere in the window.
