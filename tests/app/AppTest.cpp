@@ -74,83 +74,122 @@ TEST(ValidateBirthDetails, StartValuesWithTheFieldsFilledPass) {
     EXPECT_EQ(ValidateBirthDetails("Asha", Filled(), PanelEntries{}), std::nullopt);
 }
 
-TEST(ValidateBirthDetails, ChecksInOrderWithMessageIconAndFocus) {
-    using enum MessageIcon;
-    using enum FocusField;
-    struct Case {
-        const char* name;
-        std::string nameText;
-        void (*change)(PanelEntries& p0, PanelEntries& p1);
-        ValidationFailure expected;
-    };
-    const Case cases[] = {
-        {"empty name", "", [](PanelEntries&, PanelEntries&) {}, {"Please Enter Name", Error, Name}},
-        {"blank name", "   ", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; }, {"Please Enter Name", Error, Name}},
-        {"zone minute missing focuses the hour", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = " "; },
-         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
-        {"zone hour missing", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; },
-         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
-        {"longitude degrees", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = ""; p.LatMinText = ""; },
-         {"Please Enter Degree of Longitude", Error, LonDeg}},
-        {"longitude minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = ""; },
-         {"Please Enter Minute of Longitude", Error, LonMin}},
-        {"latitude degrees", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = ""; },
-         {"Please Enter Degree of Latitude", Error, LatDeg}},
-        {"latitude minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = ""; },
-         {"Please Enter Minute of Latitude", Error, LatMin}},
-        {"29 February 1999", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "29"; p.YearText = "1999"; },
-         {FebruaryMessage, Information, Day}},
-        {"30 February 2000", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "30"; p.YearText = "2000"; },
-         {FebruaryMessage, Information, Day}},
-        {"31 April", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 3; p.DayText = "31"; },
-         {ThirtyDayMessage, Information, Day}},
-        {"31 November on the current day", "A", [](PanelEntries&, PanelEntries& q) { q.MonthIndex = 10; q.DayText = "31"; },
-         {ThirtyDayMessage, Information, Day, CurrentDayPanel}},
-        {"birth date before current date", "A",
-         [](PanelEntries& p, PanelEntries& q) { p.MonthIndex = 5; p.DayText = "31"; q.MonthIndex = 1; q.DayText = "30"; },
-         {ThirtyDayMessage, Information, Day}},
-        // Ranges, on the panel that holds the field; texts that are no number fail their range.
-        {"latitude 91", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "91"; }, {LatDegRangeMessage, Error, LatDeg}},
-        {"latitude 90 with minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "90"; p.LatMinText = "1"; },
-         {LatBeyondPoleMessage, Error, LatMin}},
-        {"latitude minutes 60", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = "60"; }, {LatMinRangeMessage, Error, LatMin}},
-        {"longitude 181", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "181"; }, {LonDegRangeMessage, Error, LonDeg}},
-        {"longitude 180 with minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "180"; p.LonMinText = "30"; },
-         {LonBeyondMessage, Error, LonMin}},
-        {"longitude minutes pasted text", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = "x"; },
-         {LonMinRangeMessage, Error, LonMin}},
-        {"zone hours 15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
-        {"zone hours -15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "-15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
-        {"zone minutes 60", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = "60"; },
-         {ZoneMinuteRangeMessage, Error, ZoneMinute}},
-        {"current day latitude 95", "A", [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.LatMinText = "0"; },
-         {LatDegRangeMessage, Error, LatDeg, CurrentDayPanel}},
-        {"current day zone minutes 75", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneHourText = "5"; q.ZoneMinuteText = "75"; },
-         {ZoneMinuteRangeMessage, Error, ZoneMinute, CurrentDayPanel}},
-        {"current day longitude without minutes", "A", [](PanelEntries&, PanelEntries& q) { q.LonDegText = "77"; },
-         {"Please Enter Minute of Longitude", Error, LonMin, CurrentDayPanel}},
-        {"current day zone minute without hour", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneMinuteText = "30"; },
-         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour, CurrentDayPanel}},
-        {"dates before the current day's place", "A",
-         [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.MonthIndex = 3; q.DayText = "31"; },
-         {ThirtyDayMessage, Information, Day, CurrentDayPanel}},
-    };
-    for (const auto& c : cases) {
-        PanelEntries p0 = Filled(), p1;
-        c.change(p0, p1);
-        EXPECT_EQ(ValidateBirthDetails(c.nameText, p0, p1), c.expected) << c.name;
-    }
+// One failing check: the name typed, a change to the filled panels, and the
+// failure the checks report first.
+struct CheckCase {
+    const char* Name;
+    const char* NameText;
+    void (*Change)(PanelEntries& p0, PanelEntries& p1);
+    ValidationFailure Expected;
+};
+
+class ValidateBirthDetailsFailure : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(ValidateBirthDetailsFailure, MessageIconAndFocusOfTheFirstFailedCheck) {
+    const CheckCase& c = GetParam();
+    PanelEntries p0 = Filled(), p1;
+    c.Change(p0, p1);
+    EXPECT_EQ(ValidateBirthDetails(c.NameText, p0, p1), c.Expected);
 }
 
-TEST(ValidateBirthDetails, DatesThatPass) {
-    struct Case { int month; const char* day; const char* year; };
-    for (const auto& c : {Case{1, "29", "2000"}, Case{2, "31", "1999"}, Case{0, "31", "1901"}, Case{1, "28", "1901"}}) {
-        PanelEntries p1;
-        p1.MonthIndex = c.month;
-        p1.DayText = c.day;
-        p1.YearText = c.year;
-        EXPECT_EQ(ValidateBirthDetails("A", Filled(), p1), std::nullopt) << c.month << ' ' << c.day << ' ' << c.year;
-    }
+using enum MessageIcon;
+using enum FocusField;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(InOrder, ValidateBirthDetailsFailure, testing::Values(
+    // source: worked examples (an empty name and one of blanks fail the first
+    // check; a zone minute missing moves the focus to the zone hour;
+    // 29 February 1999, 30 February 2000 and 31 April fail the date checks)
+    // and the order of the checks, one row each.
+    CheckCase{"EmptyName", "", [](PanelEntries&, PanelEntries&) {}, {"Please Enter Name", Error, Name}},
+    CheckCase{"BlankName", "   ", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; }, {"Please Enter Name", Error, Name}},
+    CheckCase{"ZoneMinuteMissingFocusesTheHour", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = " "; },
+              {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
+    CheckCase{"ZoneHourMissing", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; },
+              {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
+    CheckCase{"LongitudeDegrees", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = ""; p.LatMinText = ""; },
+              {"Please Enter Degree of Longitude", Error, LonDeg}},
+    CheckCase{"LongitudeMinutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = ""; },
+              {"Please Enter Minute of Longitude", Error, LonMin}},
+    CheckCase{"LatitudeDegrees", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = ""; },
+              {"Please Enter Degree of Latitude", Error, LatDeg}},
+    CheckCase{"LatitudeMinutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = ""; },
+              {"Please Enter Minute of Latitude", Error, LatMin}},
+    CheckCase{"February29Of1999", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "29"; p.YearText = "1999"; },
+              {FebruaryMessage, Information, Day}},
+    CheckCase{"February30Of2000", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "30"; p.YearText = "2000"; },
+              {FebruaryMessage, Information, Day}},
+    CheckCase{"April31", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 3; p.DayText = "31"; },
+              {ThirtyDayMessage, Information, Day}},
+    // source: regression values (3642d4f, 2026-12-12): the current day's date
+    // checks after the birth date's.
+    CheckCase{"November31OnTheCurrentDay", "A", [](PanelEntries&, PanelEntries& q) { q.MonthIndex = 10; q.DayText = "31"; },
+              {ThirtyDayMessage, Information, Day, CurrentDayPanel}},
+    CheckCase{"BirthDateBeforeCurrentDate", "A",
+              [](PanelEntries& p, PanelEntries& q) { p.MonthIndex = 5; p.DayText = "31"; q.MonthIndex = 1; q.DayText = "30"; },
+              {ThirtyDayMessage, Information, Day}},
+    // Ranges, on the panel that holds the field; texts that are no number
+    // fail their range.
+    // source: regression values (3c88c3c, 2026-12-12, the range checks).
+    CheckCase{"Latitude91", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "91"; }, {LatDegRangeMessage, Error, LatDeg}},
+    CheckCase{"Latitude90WithMinutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "90"; p.LatMinText = "1"; },
+              {LatBeyondPoleMessage, Error, LatMin}},
+    CheckCase{"LatitudeMinutes60", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = "60"; }, {LatMinRangeMessage, Error, LatMin}},
+    CheckCase{"Longitude181", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "181"; }, {LonDegRangeMessage, Error, LonDeg}},
+    CheckCase{"Longitude180WithMinutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "180"; p.LonMinText = "30"; },
+              {LonBeyondMessage, Error, LonMin}},
+    CheckCase{"LongitudeMinutesPastedText", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = "x"; },
+              {LonMinRangeMessage, Error, LonMin}},
+    CheckCase{"ZoneHours15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
+    CheckCase{"ZoneHoursMinus15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "-15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
+    CheckCase{"ZoneMinutes60", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = "60"; },
+              {ZoneMinuteRangeMessage, Error, ZoneMinute}},
+    CheckCase{"CurrentDayLatitude95", "A", [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.LatMinText = "0"; },
+              {LatDegRangeMessage, Error, LatDeg, CurrentDayPanel}},
+    CheckCase{"CurrentDayZoneMinutes75", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneHourText = "5"; q.ZoneMinuteText = "75"; },
+              {ZoneMinuteRangeMessage, Error, ZoneMinute, CurrentDayPanel}},
+    CheckCase{"CurrentDayLongitudeWithoutMinutes", "A", [](PanelEntries&, PanelEntries& q) { q.LonDegText = "77"; },
+              {"Please Enter Minute of Longitude", Error, LonMin, CurrentDayPanel}},
+    CheckCase{"CurrentDayZoneMinuteWithoutHour", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneMinuteText = "30"; },
+              {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour, CurrentDayPanel}},
+    CheckCase{"DatesBeforeTheCurrentDaysPlace", "A",
+              [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.MonthIndex = 3; q.DayText = "31"; },
+              {ThirtyDayMessage, Information, Day, CurrentDayPanel}}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.Name); });
+// clang-format on
+
+// A current-day date that passes the checks.
+struct PassingDateCase {
+    const char* Name;
+    int MonthIndex;
+    const char* Day;
+    const char* Year;
+};
+
+class ValidateBirthDetailsDate : public testing::TestWithParam<PassingDateCase> {};
+
+TEST_P(ValidateBirthDetailsDate, Passes) {
+    const PassingDateCase& c = GetParam();
+    PanelEntries p1;
+    p1.MonthIndex = c.MonthIndex;
+    p1.DayText = c.Day;
+    p1.YearText = c.Year;
+    EXPECT_EQ(ValidateBirthDetails("A", Filled(), p1), std::nullopt);
+}
+
+// source: worked examples (29 February 2000 and 31 March pass); the two 1901
+// rows are regression values (3642d4f, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Dates, ValidateBirthDetailsDate, testing::Values(
+    PassingDateCase{"February29Of2000", 1, "29", "2000"},
+    PassingDateCase{"March31Of1999",    2, "31", "1999"},
+    PassingDateCase{"January31Of1901",  0, "31", "1901"},
+    PassingDateCase{"February28Of1901", 1, "28", "1901"}),
+    [](const testing::TestParamInfo<PassingDateCase>& info) { return std::string(info.param.Name); });
+// clang-format on
+
+// source: worked example (empty current-day place and zone pass) and
+// regression values (3c88c3c, 2026-12-12: the ends of each range).
+TEST(ValidateBirthDetails, EmptyCurrentDayPlaceAndTheEndsOfTheRangesPass) {
     // An empty current-day place and zone stand for the birth ones; the
     // extremes of each range and the picker's negative zone texts pass.
     EXPECT_EQ(ValidateBirthDetails("A", Filled(), PanelEntries{}), std::nullopt);
@@ -188,13 +227,52 @@ TEST(SavedReading, MeshaIsSevenBytes) {
     EXPECT_EQ(MoonSignOfSavedReading(content), "Mesha");
 }
 
-TEST(SavedReading, ReadsTheFirstLineOnly) {
-    const std::string sign = Scramble("Vrishcika");
-    for (const std::string& content : {sign + "\r\n", sign + "\n", sign, sign + "\r\n" + Scramble("Mesha") + "\r\n", sign + "\r"})
-        EXPECT_EQ(MoonSignOfSavedReading(content), "Vrishcika");
-    for (const std::string& bad : {std::string(), std::string("\r\n"), Scramble("mesha"), Scramble(" Mesha"), Scramble("Aries"),
-                                   std::string("Mesha\r\n"), std::string("\x00\x01", 2)})
-        EXPECT_EQ(MoonSignOfSavedReading(bad), std::nullopt);
+// Sign names scrambled by hand, each byte plus 85 (worked example: "abc"
+// gives the bytes 182, 183, 184), so that the rows do not lean on Scramble.
+constexpr std::string_view ScrambledVrishcika = "\xAB\xC7\xBE\xC8\xBD\xB8\xBE\xC0\xB6";
+constexpr std::string_view ScrambledMesha = "\xA2\xBA\xC8\xBD\xB6";
+
+struct FirstLineCase {
+    const char* Name;
+    std::string Content;
+    std::optional<std::string> MoonSign;
+};
+
+class SavedReadingFirstLine : public testing::TestWithParam<FirstLineCase> {};
+
+TEST_P(SavedReadingFirstLine, GivesTheMoonSignOrNothing) {
+    EXPECT_EQ(MoonSignOfSavedReading(GetParam().Content), GetParam().MoonSign);
+}
+
+const std::string Vrishcika(ScrambledVrishcika);
+
+// source: worked examples for the first four rows (the line ended by CR LF;
+// a line feed alone, no line end, or a second line change nothing); the
+// others are regression values (3642d4f, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Contents, SavedReadingFirstLine, testing::Values(
+    FirstLineCase{"CarriageReturnLineFeed", Vrishcika + "\r\n",                                       "Vrishcika"},
+    FirstLineCase{"LineFeedOnly",           Vrishcika + "\n",                                         "Vrishcika"},
+    FirstLineCase{"NoLineEnd",              Vrishcika,                                                "Vrishcika"},
+    FirstLineCase{"SecondLineIgnored",      Vrishcika + "\r\n" + std::string(ScrambledMesha) + "\r\n", "Vrishcika"},
+    FirstLineCase{"CarriageReturnOnly",     Vrishcika + "\r",                                         "Vrishcika"},
+    FirstLineCase{"Empty",                  "",                                                       std::nullopt},
+    FirstLineCase{"LineEndAlone",           "\r\n",                                                   std::nullopt},
+    FirstLineCase{"LowerCaseName",          "\xC2\xBA\xC8\xBD\xB6",                                   std::nullopt},
+    FirstLineCase{"LeadingBlank",           "\x75\xA2\xBA\xC8\xBD\xB6",                               std::nullopt},
+    FirstLineCase{"EnglishName",            "\x96\xC7\xBE\xBA\xC8",                                   std::nullopt},
+    FirstLineCase{"NotScrambled",           "Mesha\r\n",                                              std::nullopt},
+    FirstLineCase{"ControlBytes",           std::string("\x00\x01", 2),                               std::nullopt}),
+    [](const testing::TestParamInfo<FirstLineCase>& info) { return std::string(info.param.Name); });
+// clang-format on
+
+// The literal bytes above are what Scramble writes.
+TEST(SavedReading, HandScrambledNamesMatchScramble) {
+    EXPECT_EQ(Scramble("Vrishcika"), ScrambledVrishcika);
+    EXPECT_EQ(Scramble("Mesha"), ScrambledMesha);
+    EXPECT_EQ(Scramble("mesha"), "\xC2\xBA\xC8\xBD\xB6");
+    EXPECT_EQ(Scramble(" Mesha"), "\x75\xA2\xBA\xC8\xBD\xB6");
+    EXPECT_EQ(Scramble("Aries"), "\x96\xC7\xBE\xBA\xC8");
 }
 
 TEST(SavedReading, ExtensionCheck) {
