@@ -199,6 +199,8 @@ TEST(ValidateBirthDetails, EmptyCurrentDayPlaceAndTheEndsOfTheRangesPass) {
     EXPECT_EQ(ValidateBirthDetails("A", edge, edge), std::nullopt);
 }
 
+// source: worked examples, the key filter passes 0 to 9 and Backspace only
+// (Enter and Ctrl+V are refused).
 TEST(DigitKeyFilter, DigitsAndBackspaceOnly) {
     for (int c = 0; c < 256; ++c)
         EXPECT_EQ(DigitKeyAccepted(c), (c >= '0' && c <= '9') || c == 8) << c;
@@ -206,6 +208,9 @@ TEST(DigitKeyFilter, DigitsAndBackspaceOnly) {
     EXPECT_FALSE(DigitKeyAccepted(22));  // Ctrl+V
 }
 
+// source: worked examples ("abc" gives 182, 183, 184; an empty text stays
+// empty; a code above 170 is dropped); the rest regression values (3642d4f,
+// 2026-12-12) and a round trip of every code that has a scrambled form.
 TEST(Scramble, ShiftsByEightyFive) {
     EXPECT_EQ(Scramble("abc"), "\xB6\xB7\xB8");  // 182, 183, 184
     EXPECT_EQ(Scramble(""), "");
@@ -217,6 +222,7 @@ TEST(Scramble, ShiftsByEightyFive) {
     EXPECT_EQ(Unscramble(Scramble(all)), all);
 }
 
+// source: worked example, a Mesha reading is seven bytes.
 TEST(SavedReading, MeshaIsSevenBytes) {
     const std::string content = SavedReadingContent("Mesha");
     ASSERT_EQ(content.size(), 7u);
@@ -275,6 +281,8 @@ TEST(SavedReading, HandScrambledNamesMatchScramble) {
     EXPECT_EQ(Scramble("Aries"), "\x96\xC7\xBE\xBA\xC8");
 }
 
+// source: worked examples (upper-case VSS refused, "vss" without a dot
+// passes); the other rows regression values (3642d4f, 2026-12-12).
 TEST(SavedReading, ExtensionCheck) {
     EXPECT_TRUE(HasSavedReadingExtension("/home/a/reading.vss"));
     EXPECT_TRUE(HasSavedReadingExtension("/home/a/readingvss"));
@@ -310,9 +318,9 @@ class FileIo : public ::testing::Test {
 protected:
     std::filesystem::path dir;
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("sadesati-fileio-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');  // a row of a parameterised test
+        dir = std::filesystem::temp_directory_path() / ("sadesati-fileio-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -418,24 +426,38 @@ TEST_F(FileIo, SavingRefusesReadOnlyAndSpecialTargets) {
 
 // A failed save says why: the system's message for the call that failed,
 // or the program's own for a target it will not replace.
-TEST_F(FileIo, FailedSavesSayWhy) {
+struct SaveFailureCase {
+    const char* Name;
+    const char* Target;
+    const char* Reason;
+};
+
+class FailedSave : public FileIo, public testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(FailedSave, SaysWhy) {
     std::ofstream(Path("locked.vss")) << "old";
     ::chmod(Path("locked.vss").c_str(), 0444);
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("loop.vss", dir / "loop.vss");
-    struct Case { const char* name; std::string path; const char* reason; };
-    const Case cases[] = {
-        {"ReadOnlyFile", Path("locked.vss"), "The file is read-only."},
-        {"Pipe", Path("pipe"), "The target is not a regular file."},
-        {"LinkLoop", Path("loop.vss"), "Too many levels of symbolic links"},
-        {"MissingFolder", Path("none/r.vss"), "No such file or directory"},
-    };
-    for (const Case& c : cases) {
-        const WriteResult result = WriteFileAtomicallyWithReason(c.path, SavedReadingContent("Simha"));
-        EXPECT_FALSE(result.Ok) << c.name;
-        EXPECT_EQ(result.Reason, c.reason) << c.name;
-    }
-    // A disk that fills up part way: the write's own error.
+    const WriteResult result = WriteFileAtomicallyWithReason(Path(GetParam().Target), SavedReadingContent("Simha"));
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Reason, GetParam().Reason);
+}
+
+// source: regression values (bcc8c09, 2026-12-12); the system's texts are
+// those of strerror for ELOOP and ENOENT.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Targets, FailedSave, testing::Values(
+    SaveFailureCase{"ReadOnlyFile",  "locked.vss", "The file is read-only."},
+    SaveFailureCase{"Pipe",          "pipe",       "The target is not a regular file."},
+    SaveFailureCase{"LinkLoop",      "loop.vss",   "Too many levels of symbolic links"},
+    SaveFailureCase{"MissingFolder", "none/r.vss", "No such file or directory"}),
+    [](const testing::TestParamInfo<SaveFailureCase>& info) { return std::string(info.param.Name); });
+// clang-format on
+
+// A disk that fills up part way: the write's own error; the next save there
+// succeeds with no reason.
+TEST_F(FileIo, AFullDiskSaysFileTooLarge) {
     const std::string target = Path("r.vss");
     const int code = InChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -444,7 +466,7 @@ TEST_F(FileIo, FailedSavesSayWhy) {
         const WriteResult result = WriteFileAtomicallyWithReason(target, SavedReadingContent("Vrishcika"));
         return !result.Ok && result.Reason == "File too large" ? 0 : 3;
     });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, 0) << "the child saw the reason \"File too large\"";
     const WriteResult saved = WriteFileAtomicallyWithReason(target, SavedReadingContent("Simha"));
     EXPECT_TRUE(saved.Ok);
     EXPECT_TRUE(saved.Reason.empty());
@@ -478,24 +500,42 @@ TEST_F(FileIo, ASaveKilledMidwayLeavesNoLitterAfterTheNextSave) {
     EXPECT_EQ(Bytes(target), SavedReadingContent("Mesha"));
 }
 
+struct ZoneRowCase {
+    const char* Name;
+    std::size_t Row;
+    const char* Text;
+    const char* Hour;
+    const char* Minute;
+};
+
+class TimeZoneRow : public testing::TestWithParam<ZoneRowCase> {};
+
+TEST_P(TimeZoneRow, ShowsItsTextAndWritesItsPair) {
+    const ZoneRowCase& c = GetParam();
+    EXPECT_EQ(TimeZones[c.Row].DisplayText, c.Text);
+    EXPECT_EQ(ZoneHourText(TimeZones[c.Row]), c.Hour) << c.Text;
+    EXPECT_EQ(ZoneMinuteText(TimeZones[c.Row]), c.Minute) << c.Text;
+}
+
+// source: the program's documented zone table; rows 34, 50 and 29 are its
+// worked examples.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, TimeZoneRow, testing::Values(
+    ZoneRowCase{"Row34IndianTime",              34, "Indian Time, IST, +5.3",                "-5",  "-30"},
+    ZoneRowCase{"Row50NewfoundlandStandard",    50, "Newfoundland Standard Time,NST,-3.5",   "3",   "30"},
+    ZoneRowCase{"Row29GreenwichMeanTime",       29, "Greenwich Mean Time,GMT,0.0",           "0",   "0"},
+    ZoneRowCase{"Row61UniversalTime",           61, "Universal Time, UT, 0.0",               "0",   "0"},
+    ZoneRowCase{"Row19CentralEuropeanDaylight", 19, "Central European Daylight,CED,+2.0",    "-2",  "0"},
+    ZoneRowCase{"Row48NewZealandSummer",        48, "New Zealand Summer Time,NZS,+12.5",     "-12", "-30"},
+    ZoneRowCase{"Row31HawaiianDaylight",        31, "Hawaiian Daylight Time,HDT,-9.5",       "9",   "30"}),
+    [](const testing::TestParamInfo<ZoneRowCase>& info) { return std::string(info.param.Name); });
+// clang-format on
+
+// source: the program's documented zone table (first and last rows, the
+// order and the half hours).
 TEST(TimeZones, TableFacts) {
     EXPECT_EQ(TimeZones.front().DisplayText, "Alaska/Hawaii Daylight Time,AHDT,-9.0");
     EXPECT_EQ(TimeZones.back().DisplayText, "Yukon War Time,YWT,-8.0");
-    struct Case { std::size_t row; const char* text; const char* hour; const char* minute; };
-    const Case cases[] = {
-        {34, "Indian Time, IST, +5.3", "-5", "-30"},
-        {50, "Newfoundland Standard Time,NST,-3.5", "3", "30"},
-        {29, "Greenwich Mean Time,GMT,0.0", "0", "0"},
-        {61, "Universal Time, UT, 0.0", "0", "0"},
-        {19, "Central European Daylight,CED,+2.0", "-2", "0"},
-        {48, "New Zealand Summer Time,NZS,+12.5", "-12", "-30"},
-        {31, "Hawaiian Daylight Time,HDT,-9.5", "9", "30"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(TimeZones[c.row].DisplayText, c.text);
-        EXPECT_EQ(ZoneHourText(TimeZones[c.row]), c.hour) << c.text;
-        EXPECT_EQ(ZoneMinuteText(TimeZones[c.row]), c.minute) << c.text;
-    }
     // Alphabetical without regard to case, half hours carrying the hour's sign.
     const auto lower = [](std::string_view s) {
         std::string out(s);
