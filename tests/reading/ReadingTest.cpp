@@ -8,6 +8,7 @@
 namespace reading {
 namespace {
 
+// source: the program's documented sign tables.
 TEST(SignTables, IndexesRunFromAriesToPisces) {
     EXPECT_EQ(VedicNames[0], "Mesha");
     EXPECT_EQ(EnglishNames[0], "Aries");
@@ -19,6 +20,7 @@ TEST(SignTables, IndexesRunFromAriesToPisces) {
     EXPECT_EQ(CompatibleSigns[5], "Scorpio, Capricorn, Pisces, Cancer");
 }
 
+// source: the program's documented sign tables, their spacing kept.
 TEST(SignTables, RunsOfSpacesBelongToTheText) {
     EXPECT_EQ(HealthTexts[0],
               "You may be prone to blood circulation problems, head related illnesses and BP issues.   "
@@ -29,6 +31,8 @@ TEST(SignTables, RunsOfSpacesBelongToTheText) {
 }
 
 TEST(SignTables, ProseEntriesHaveTheirFirstSentenceAndLength) {
+    // source: the program's documented sign tables: each entry's first
+    // sentence; the lengths are regression values (3642d4f, 2026-12-12).
     struct Entry { const SignTable* table; const char* name; std::array<const char*, 12> first; std::array<std::size_t, 12> length; };
     const Entry entries[] = {
         {&NatureTexts, "NatureTexts",
@@ -109,7 +113,8 @@ TEST_P(ComposeReadingStatus, DecidesAndConsumesTheSaturnSign) {
 }
 
 // source: the worked cases of the Sade Sati decision (first eight rows) and
-// the edge cases beside them.
+// the worked edge cases beside them (two signs away on either side, no Saturn
+// sign, an abbreviation is no sign name).
 INSTANTIATE_TEST_SUITE_P(
     WorkedCases, ComposeReadingStatus,
     testing::Values(StatusCase{"Kanya_Simha_Twelfth", "Kanya", "Simha", true, 12},
@@ -140,19 +145,40 @@ TEST(ComposeReading, CopiesEveryTableOfTheMoonSign) {
     EXPECT_EQ(r.SaturnSignEnglish, "Capricorn");
 }
 
-TEST(ComposeReading, UnknownMoonSignKeepsThePreviousReading) {
+// A Moon sign that is none of the twelve names leaves the reading, and the
+// Saturn sign, as they were.
+struct UnknownSignCase {
+    const char* Name;
+    const char* MoonSign;
+};
+
+class UnknownMoonSign : public testing::TestWithParam<UnknownSignCase> {};
+
+TEST_P(UnknownMoonSign, KeepsThePreviousReading) {
     RashiReading r;
     std::string saturn = "Simha";
     ComposeReading(r, "Kanya", saturn);
     const RashiReading before = r;
-    for (const char* bad : {"mesha", " Mesha", "Aries", "Ari", ""}) {
-        std::string s = "Mesha";
-        ComposeReading(r, bad, s);
-        EXPECT_EQ(r, before) << bad;
-        EXPECT_EQ(s, "Mesha") << "untouched for " << bad;
-    }
+    std::string s = "Mesha";
+    ComposeReading(r, GetParam().MoonSign, s);
+    EXPECT_EQ(r, before);
+    EXPECT_EQ(s, "Mesha") << "the Saturn sign is untouched";
 }
 
+// source: worked examples (lower case, a leading blank, the English name, an
+// abbreviation); the empty name is a regression value (3642d4f, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, UnknownMoonSign, testing::Values(
+    UnknownSignCase{"LowerCase",    "mesha"},
+    UnknownSignCase{"LeadingBlank", " Mesha"},
+    UnknownSignCase{"EnglishName",  "Aries"},
+    UnknownSignCase{"Abbreviation", "Ari"},
+    UnknownSignCase{"Empty",        ""}),
+    [](const testing::TestParamInfo<UnknownSignCase>& info) { return std::string(info.param.Name); });
+// clang-format on
+
+// source: worked example (the same Moon sign, passing or not, gives the same
+// interpretation).
 TEST(ComposeReading, InterpretationDoesNotDependOnTheStatus) {
     RashiReading passing, notPassing;
     std::string a = "Simha", b = "Makara";
