@@ -38,6 +38,7 @@ struct FoldCase {
 };
 class Fold : public testing::TestWithParam<FoldCase> {};
 TEST_P(Fold, GivesTheSearchForm) { EXPECT_EQ(atlas::FoldName(GetParam().Text), GetParam().Folded); }
+// source: regression values (43b68c3, 2026-12-12).
 INSTANTIATE_TEST_SUITE_P(Names, Fold,
                          testing::Values(FoldCase{"Accents", "São Paulo", "sao paulo"},
                                          FoldCase{"Apostrophe", "St. John's", "st johns"},
@@ -66,6 +67,9 @@ TEST_P(Search, PutsTheExpectedPlaceFirst) {
     EXPECT_EQ(found[0].CountryCode, c.FirstCountry) << c.Query;
     EXPECT_EQ(found[0].ZoneId, c.Zone) << c.Query;
 }
+// source: the GeoNames place list built into the atlas (names, regions,
+// zones); the order of the matches is a regression value (43b68c3,
+// 2026-12-12).
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Order, Search, testing::Values(
     SearchCase{"OldNameBombay",        "Bombay",            "Mumbai",    "Maharashtra",   "IN", "Asia/Kolkata"},

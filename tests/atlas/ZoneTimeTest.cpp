@@ -21,6 +21,7 @@ TEST_P(ZoneTable, GivesTheOffsetOfTheTzDatabase) {
     EXPECT_EQ(state->DaylightSaving, c.DaylightSaving) << c.Name;
     EXPECT_EQ(state->Clock, atlas::ClockTime::Normal) << c.Name;
 }
+// source: tz database (the rows' own header names the files).
 INSTANTIATE_TEST_SUITE_P(Tz, ZoneTable, testing::ValuesIn(zonecases::ZoneCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
@@ -32,6 +33,8 @@ TEST(ZoneTime, UnknownZoneGivesNothing) {
 
 // Clock times that the change to or from daylight saving skipped or
 // repeated (America/New_York, 2021).
+// source: tz database (02:00 to 03:00 on 14 March, 02:00 back to 01:00 on
+// 7 November 2021); the notes' wording is a regression value (fde1ead).
 struct ClockCase {
     const char* Name;
     atlas::CivilMoment Local;
@@ -63,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(NewYork2021, ClockTimes, testing::Values(
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
+// source: tz database (Asia/Kolkata kept Madras time, UTC+5:21:10, in 1900).
 TEST(ZoneTime, OffsetWithSecondsIsRoundedToTheMinuteAndSaysSo) {
     const atlas::CivilMoment local{1900, 1, 1, 12, 0};
     const auto state = atlas::ZoneStateAt("Asia/Kolkata", local);
@@ -71,6 +75,8 @@ TEST(ZoneTime, OffsetWithSecondsIsRoundedToTheMinuteAndSaysSo) {
     EXPECT_EQ(atlas::ZoneNote(*state, local), "UTC+5:21:10 rounded to UTC+5:21.");
 }
 
+// source: independent arithmetic, 240 seconds a degree (83.0104 degrees give
+// 19922.496 s, -122.6762 degrees -490.7 min).
 TEST(ZoneTime, LocalMeanTimeIsFourMinutesADegree) {
     const auto lmt = atlas::LocalMeanTimeAt(83.0104);  // Varanasi
     EXPECT_EQ(lmt.OffsetSeconds, 19922);
@@ -78,6 +84,8 @@ TEST(ZoneTime, LocalMeanTimeIsFourMinutesADegree) {
     EXPECT_EQ(atlas::LocalMeanTimeAt(-122.6762).OffsetMinutes(), -491);
 }
 
+// source: the Julian days of the UT moments named, counted independently
+// from the Gregorian day number; the offsets are the tz database's.
 TEST(ZoneTime, CivilTimeOfAJulianDayFollowsTheZone) {
     // JD 2430360.75 = 1942-01-01 06:00 UT.
     EXPECT_EQ(atlas::CivilTimeText("Asia/Kolkata", 2430360.75), "1942-01-01 12:30 +0630");
@@ -112,6 +120,8 @@ TEST_P(Fields, AreWrittenAsThePickerWritesThem) {
     EXPECT_EQ(r->Fields.Reachable, c.Reachable) << c.Name;
     EXPECT_EQ(r->Line, c.Line) << c.Name;
 }
+// source: offsets from the tz database; the texts written, the reachability
+// and the lines are regression values (43b68c3, 2026-12-12).
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Zones, Fields, testing::Values(
     FieldsCase{"IndiaStandard",     "Asia/Kolkata",     83.01, {2000, 1, 1, 12, 0}, "-5", "-30", false, true, "Asia/Kolkata, UTC+5:30 on 2000-01-01"},
@@ -129,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, Fields, testing::Values(
     [](const auto& info) { return std::string(info.param.Name); });
 // clang-format on
 
+// source: independent arithmetic (83.0104 degrees at 4 minutes a degree is
+// UTC+5:32:02); the texts are regression values (43b68c3).
 TEST(PlaceChoice, LocalMeanTimeOnRequest) {
     atlas::PlaceChoice place;
     place.ZoneId = "Asia/Kolkata";
@@ -158,6 +170,7 @@ struct BadChoiceText {
 };
 class PlaceChoiceText : public testing::TestWithParam<BadChoiceText> {};
 TEST_P(PlaceChoiceText, IsRefusedWhenMalformed) { EXPECT_FALSE(atlas::PlaceChoice::FromText(GetParam().Text)); }
+// source: regression values (fde1ead, 2026-12-12).
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Bad, PlaceChoiceText, testing::Values(
     BadChoiceText{"Empty",            ""},
