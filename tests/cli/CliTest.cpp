@@ -54,6 +54,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
+// source: worked example (born 12 April 1992 at 0h in Greenwich, the Moon in
+// Kataka; Saturn in Virgo on 22 February 2011); the headings and the sign
+// texts are the documented ones. Several parts of one report: one loop.
 TEST(CliReading, TextReportCarriesTheResultHeadings) {
     const Outcome o = RunCli(Reading());
     ASSERT_EQ(o.code, 0) << o.err;
@@ -64,6 +67,8 @@ TEST(CliReading, TextReportCarriesTheResultHeadings) {
         EXPECT_NE(o.out.find(part), std::string::npos) << part;
 }
 
+// source: worked example (the same reading: the Moon at 19 deg 24' 14" Can,
+// Saturn's row 22 Vir 20); the reading's texts are the documented tables.
 TEST(CliReading, JsonObject) {
     const Outcome o = RunCli(Reading({"--json"}));
     ASSERT_EQ(o.code, 0) << o.err;
@@ -79,7 +84,7 @@ TEST(CliReading, JsonObject) {
     EXPECT_EQ(j["reading"].size(), 29u);
     EXPECT_EQ(j["reading"]["EnglishName"], "Cancer");
     EXPECT_EQ(j["reading"]["NotCompatibleWith"], "Aries, Leo, Sagittarius");
-    EXPECT_TRUE(j["reading"]["remedies"].get<std::string>().starts_with("Consult an astrologer"));
+    EXPECT_TRUE(j["reading"]["remedies"].get<std::string>().starts_with("Consult an astrologer")) << j["reading"]["remedies"];
 }
 
 // Entries that fail the input checks: the check's message on standard
@@ -184,10 +189,11 @@ TEST(CliReading, HandTypedEastZoneAndVerdictFacts) {
     EXPECT_EQ(j["planetTable"], nlohmann::json::parse(picker.out)["planetTable"]);
     EXPECT_EQ(j["status"], "You are passing though Sade Sati.");
     EXPECT_TRUE(j["classicDisagreement"].get<std::string>().ends_with(
-        "By the Swiss Ephemeris the verdict would be: You are not passing though Sade Sati."));
+        "By the Swiss Ephemeris the verdict would be: You are not passing though Sade Sati."))
+        << j["classicDisagreement"];
     EXPECT_EQ(j["sadeSati"], nlohmann::json::parse(R"({"passing": false, "phase": null, "periodStart": null,
                                                        "periodEnd": null, "nextStart": "2046-12-08"})"));
-    EXPECT_TRUE(j["position"].get<std::string>().starts_with("You are not in Sade Sati"));
+    EXPECT_TRUE(j["position"].get<std::string>().starts_with("You are not in Sade Sati")) << j["position"];
 
     args.back() = "--ephemeris";
     args.push_back("precise");
@@ -241,8 +247,8 @@ TEST_F(TempDir, SaveThenOpenRoundTrip) {
     // Told against 2011 Saturn in Kanya, a Simha Moon is in Sade Sati.
     std::ofstream(dir / "simha.vss", std::ios::binary) << app::SavedReadingContent("Simha");
     o = RunCli({"open", (dir / "simha.vss").string(), "--at", "2011-02-22T00:00"});
-    EXPECT_NE(o.out.find("You are passing though Sade Sati."), std::string::npos);
-    EXPECT_NE(o.out.find("The file holds no birth details."), std::string::npos);
+    EXPECT_NE(o.out.find("You are passing though Sade Sati."), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("The file holds no birth details."), std::string::npos) << o.out;
     o = RunCli({"open", (dir / "simha.vss").string(), "--at", "2011-02-22T00:00", "--json"});
     EXPECT_EQ(nlohmann::json::parse(o.out)["details"], nullptr);
 }
@@ -297,7 +303,7 @@ TEST_F(TempDir, SaveReplacesAnExistingFileWhole) {
     ASSERT_EQ(RunCli(Reading({"--save", file.string()})).code, 0);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_TRUE(bytes.starts_with(app::SavedReadingContent("Kataka")));
+    EXPECT_TRUE(bytes.starts_with(app::SavedReadingContent("Kataka"))) << bytes.substr(0, 7);
     EXPECT_EQ(bytes.find('x'), std::string::npos) << "nothing of the old file is left";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     EXPECT_EQ(RunCli(Reading({"--save", (dir / "r.txt").string()})).code, 2);
@@ -313,11 +319,11 @@ TEST(CliTimeline, FromABirth) {
     EXPECT_EQ(j["start"], "1980-05-05T06:00:00Z");
     ASSERT_GE(j["ingresses"].size(), 70u);
     EXPECT_EQ(j["ingresses"][0].size(), 3u);
-    EXPECT_TRUE(j["ingresses"][0]["time"].get<std::string>().ends_with("Z"));
+    EXPECT_TRUE(j["ingresses"][0]["time"].get<std::string>().ends_with("Z")) << j["ingresses"][0]["time"];
     ASSERT_EQ(j["periods"].size(), 4u);
     EXPECT_EQ(j["periods"][1]["phases"][0]["phase"], "Rising");
     EXPECT_EQ(j["periods"][1]["phases"][0]["sign"], "Vrishcika");
-    EXPECT_TRUE(j["periods"][1]["end"].get<std::string>().starts_with("2023-01-17"));
+    EXPECT_TRUE(j["periods"][1]["end"].get<std::string>().starts_with("2023-01-17")) << j["periods"][1]["end"];
     EXPECT_FALSE(j["dhaiya"].empty());
     EXPECT_EQ(j["dhaiya"][0].size(), 4u);
     EXPECT_NE(j["position"].get<std::string>().find("Kantaka Shani"), std::string::npos) << j["position"];
@@ -334,6 +340,9 @@ TEST(CliTimeline, MoonSignAloneAndBadOptions) {
     EXPECT_EQ(RunCli(Reading({"--ephemeris", "exact"})).code, 2);
 }
 
+// source: worked example (Saturn still in Sagittarius by the classic theory
+// at 12h UT on 24 January 2020); the precise entry into Makara as Indian
+// almanacs publish it (09:56 IST).
 TEST(CliReading, PreciseEphemerisDecidesBothSigns) {
     // 24 January 2020 12:00 UT: the classic theory still has Saturn in
     // Dhanush, the precise ephemeris in Makara since 04:26 UT.
@@ -424,7 +433,7 @@ TEST_F(TempDir, TextThatIsNotUtf8NeverEndsTheProgram) {
     args[2] = "Jos\xE9";
     o = RunCli(args);
     ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_NE(o.out.find("Sade Sati reading for Jos\xE9\n"), std::string::npos);
+    EXPECT_NE(o.out.find("Sade Sati reading for Jos\xE9\n"), std::string::npos) << o.out;
 }
 
 // The folder of the ephemeris files shows in the timeline's description,
@@ -438,7 +447,8 @@ TEST(CliTimeline, AnEphemerisFolderThatIsNotUtf8ShowsInTheJson) {
             RunCli({"timeline", "--moon-sign", "Mesha", "--now-date", "2026-12-12", "--now-time", "10:00", "--json"});
         ASSERT_EQ(o.code, 0) << o.err;
         EXPECT_NE(nlohmann::json::parse(o.out)["ephemeris"].get<std::string>().find("ephe\uFFFD\uFFFD"),
-                  std::string::npos);
+                  std::string::npos)
+            << o.out;
     });
 }
 
@@ -519,6 +529,7 @@ TEST_F(TempDir, AReadOnlyFileIsNotOverwritten) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
+// source: the program's documented zone table (row 34, 71 rows).
 TEST(CliZones, ListsTheTable) {
     const Outcome o = RunCli({"zones", "--json"});
     ASSERT_EQ(o.code, 0);

@@ -105,7 +105,7 @@ TEST(CliPlaces, SkippedClockTimeIsNamedInTheNote) {
     EXPECT_EQ(place["note"],
               "02:30 on 2021-03-14 never happened (the clocks went forward from UTC-5:00 to UTC-4:00); "
               "read with UTC-5:00, the offset before the change.");
-    EXPECT_NE(o.err.find("never happened"), std::string::npos);
+    EXPECT_NE(o.err.find("never happened"), std::string::npos) << o.err;
 }
 
 // source: regression value (2763dc4, 2026-12-12).

@@ -53,6 +53,7 @@ class DaysFromJ2000Dates : public testing::TestWithParam<DaysCase> {};
 TEST_P(DaysFromJ2000Dates, AgreeWithTheJulianDaysInTheExactRange) {
     const DaysCase& c = GetParam();
     EXPECT_EQ(swe_julday(c.Year, c.Month, c.Day, 12.0, SE_GREG_CAL) - 2451545, c.JulianDays) << "the reference itself";
+    EXPECT_EQ(JulianDayNumber(c.Month, c.Day, c.Year) - 2451545, c.JulianDays) << "the program's day number";
     EXPECT_EQ(DaysFromJ2000(c.Year, c.Month, c.Day, 12, 0), c.Days)
         << c.Year << '-' << c.Month << '-' << c.Day << ", Julian days " << c.JulianDays;
 }

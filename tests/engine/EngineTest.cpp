@@ -109,7 +109,7 @@ TEST(Moon, GeocentricLongitudeBelowTheAyanamsaWrapsIntoPisces) {
         if (std::fabs(GeocentricMoonLongitude(t) - 10) < 0.2) {
             const double sidereal = SiderealMoonLongitude(t);
             EXPECT_GT(sidereal, 330);
-            EXPECT_TRUE(PositionText(sidereal).ends_with("Pis"));
+            EXPECT_TRUE(PositionText(sidereal).ends_with("Pis")) << PositionText(sidereal);
             return;
         }
     }
@@ -201,6 +201,7 @@ TEST(PositionText, SignNumberMatchesTheAbbreviation) {
     EXPECT_FALSE(PositionSign(INFINITY).has_value());
 }
 
+// A consistency check of each row against its own text.
 TEST(PlanetTable, EachRowCarriesTheSignItNames) {
     const ChartValues res = FullPass(UtMoment(2011, 2, 22, 17, 30));
     for (std::size_t row = 0; row < res.Rows.size(); ++row) {
@@ -209,6 +210,7 @@ TEST(PlanetTable, EachRowCarriesTheSignItNames) {
     }
 }
 
+// The solution is checked against Kepler's equation itself, E - e sin E = M.
 TEST(Kepler, StopsOnEveryInput) {
     // Eccentricities far outside the table's range cannot hang the solver.
     for (double e : {0.0, 0.249, 0.99, 1.0, 5.0})

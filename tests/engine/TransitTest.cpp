@@ -197,7 +197,7 @@ TEST(PreciseEphemeris, FallsBackWithoutItsFilesAndSaysSo) {
         EXPECT_FALSE(missing.UsingDataFiles());
         // source: regression value (48c5865, 2026-12-12); the data files give 270.0 too.
         EXPECT_NEAR(saturn.Longitude, 270.0, 0.01) << "the built-in theory is close";
-        EXPECT_NE(missing.Description().find("built-in theory"), std::string::npos);
+        EXPECT_NE(missing.Description().find("built-in theory"), std::string::npos) << missing.Description();
         engine::PreciseEphemeris restored;  // a default one takes the data folder again
         (void)restored.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
         EXPECT_TRUE(restored.UsingDataFiles());

@@ -25,9 +25,9 @@ TEST(SignTables, RunsOfSpacesBelongToTheText) {
     EXPECT_EQ(HealthTexts[0],
               "You may be prone to blood circulation problems, head related illnesses and BP issues.   "
               "Your eyes also may create problems.");
-    EXPECT_TRUE(LooksTexts[4].starts_with("You are tall  and have broad"));
-    EXPECT_NE(LoveTexts[5].find(".  "), std::string_view::npos);
-    EXPECT_NE(LoveTexts[7].find(".  "), std::string_view::npos);
+    EXPECT_TRUE(LooksTexts[4].starts_with("You are tall  and have broad")) << LooksTexts[4];
+    EXPECT_NE(LoveTexts[5].find(".  "), std::string_view::npos) << LoveTexts[5];
+    EXPECT_NE(LoveTexts[7].find(".  "), std::string_view::npos) << LoveTexts[7];
 }
 
 TEST(SignTables, ProseEntriesHaveTheirFirstSentenceAndLength) {
@@ -192,8 +192,9 @@ TEST(ComposeReading, Remedies) {
     RashiReading r;
     std::string none;
     ComposeReading(r, "nothing", none);  // the remedies are written even then
-    EXPECT_TRUE(r.RemediesText.starts_with("Consult an astrologer before trying out the remedies.\r\n\r\n1. Wear"));
-    EXPECT_TRUE(r.RemediesText.ends_with("oil to a Brahman."));
+    EXPECT_TRUE(r.RemediesText.starts_with("Consult an astrologer before trying out the remedies.\r\n\r\n1. Wear"))
+        << r.RemediesText;
+    EXPECT_TRUE(r.RemediesText.ends_with("oil to a Brahman.")) << r.RemediesText;
     std::size_t breaks = 0;
     for (std::size_t p = 0; (p = r.RemediesText.find("\r\n", p)) != std::string::npos; p += 2) ++breaks;
     EXPECT_EQ(breaks, 5u);
