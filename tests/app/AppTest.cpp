@@ -20,6 +20,7 @@
 #include "app/SavedReading.hpp"
 #include "app/TimeZones.hpp"
 #include "app/Validation.hpp"
+#include "support/RowName.hpp"
 
 namespace app {
 namespace {
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(InOrder, ValidateBirthDetailsFailure, testing::Values(
     CheckCase{"DatesBeforeTheCurrentDaysPlace", "A",
               [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.MonthIndex = 3; q.DayText = "31"; },
               {ThirtyDayMessage, Information, Day, CurrentDayPanel}}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // A current-day date that passes the checks.
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, ValidateBirthDetailsDate, testing::Values(
     PassingDateCase{"March31Of1999",    2, "31", "1999"},
     PassingDateCase{"January31Of1901",  0, "31", "1901"},
     PassingDateCase{"February28Of1901", 1, "28", "1901"}),
-    [](const testing::TestParamInfo<PassingDateCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // source: worked example (empty current-day place and zone pass) and
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Contents, SavedReadingFirstLine, testing::Values(
     FirstLineCase{"EnglishName",            "\x96\xC7\xBE\xBA\xC8",                                   std::nullopt},
     FirstLineCase{"NotScrambled",           "Mesha\r\n",                                              std::nullopt},
     FirstLineCase{"ControlBytes",           std::string("\x00\x01", 2),                               std::nullopt}),
-    [](const testing::TestParamInfo<FirstLineCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // The literal bytes above are what Scramble writes.
@@ -452,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, FailedSave, testing::Values(
     SaveFailureCase{"Pipe",          "pipe",       "The target is not a regular file."},
     SaveFailureCase{"LinkLoop",      "loop.vss",   "Too many levels of symbolic links"},
     SaveFailureCase{"MissingFolder", "none/r.vss", "No such file or directory"}),
-    [](const testing::TestParamInfo<SaveFailureCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // A disk that fills up part way: the write's own error; the next save there
@@ -528,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeZoneRow, testing::Values(
     ZoneRowCase{"Row19CentralEuropeanDaylight", 19, "Central European Daylight,CED,+2.0",    "-2",  "0"},
     ZoneRowCase{"Row48NewZealandSummer",        48, "New Zealand Summer Time,NZS,+12.5",     "-12", "-30"},
     ZoneRowCase{"Row31HawaiianDaylight",        31, "Hawaiian Daylight Time,HDT,-9.5",       "9",   "30"}),
-    [](const testing::TestParamInfo<ZoneRowCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // source: the program's documented zone table (first and last rows, the

@@ -8,6 +8,7 @@
 #include <cmath>
 #include "app/Session.hpp"
 #include "fakes/FakeCalculationView.hpp"
+#include "support/RowName.hpp"
 
 namespace app {
 namespace {
@@ -367,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedDetails, testing::Values(
     DamageCase{"AnotherPersonsMoon",     [](const std::string& c) { return Replaced(c, "birth.day=18", "birth.day=3"); }},
     DamageCase{"LatitudeBeyondThePole",  [](const std::string& c) { return Replaced(c, "birth.latDeg=18", "birth.latDeg=99"); }},
     DamageCase{"Binary",                 [](const std::string& c) { return c.substr(0, c.find("\r\n") + 2) + std::string("\0\xff\xfe=", 4); }}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 TEST(MinutesText, ReadsWell) {

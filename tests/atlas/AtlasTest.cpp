@@ -6,6 +6,7 @@
 
 #include "atlas/Atlas.hpp"
 #include "atlas/Fold.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Names, Fold,
                                          FoldCase{"LatinExtended", "Łódź", "lodz"},
                                          FoldCase{"Blanks", "  Rio   de Janeiro ", "rio de janeiro"},
                                          FoldCase{"OtherScript", "Мумбаи", "Мумбаи"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testsupport::RowName{});
 
 struct SearchCase {
     const char* Name;
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Order, Search, testing::Values(
     SearchCase{"CountryNameNarrows",   "Portland, Austral", "Portland",  "Victoria",      "AU", "Australia/Melbourne"},
     SearchCase{"WholeNameBeforeOld",   "Falmouth",          "Falmouth",  "England",       "GB", "Europe/London"},
     SearchCase{"PunctuationIgnored",   "sao-paulo",         "São Paulo", "São Paulo",     "BR", "America/Sao_Paulo"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 TEST(Atlas, StartOfANameComesBeforeALaterWord) {

@@ -6,6 +6,7 @@
 #include "atlas/PlaceChoice.hpp"
 #include "atlas/ZoneTime.hpp"
 #include "atlas/ZoneCases.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_P(ZoneTable, GivesTheOffsetOfTheTzDatabase) {
 }
 // source: tz database (the rows' own header names the files).
 INSTANTIATE_TEST_SUITE_P(Tz, ZoneTable, testing::ValuesIn(zonecases::ZoneCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testsupport::RowName{});
 
 TEST(ZoneTime, UnknownZoneGivesNothing) {
     EXPECT_FALSE(atlas::ZoneStateAt("Mars/Olympus_Mons", {2000, 1, 1, 0, 0}));
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(NewYork2021, ClockTimes, testing::Values(
               "01:30 on 2021-11-07 happened twice (the clocks went back from UTC-4:00 to UTC-5:00); "
               "read as the first, UTC-4:00."},
     ClockCase{"JustAfterTheSkip", {2021, 3, 14, 3, 0}, atlas::ClockTime::Normal, -14400, 0, true, ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // source: tz database (Asia/Kolkata kept Madras time, UTC+5:21:10, in 1900).
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, Fields, testing::Values(
     FieldsCase{"SydneySummer",      "Australia/Sydney", 151.2, {2000, 1, 1, 12, 0}, "-10", "0",  true,  true, "Australia/Sydney, UTC+11:00 (daylight saving) on 2000-01-01"},
     FieldsCase{"MadridWestOfZone",  "Europe/Madrid",     -3.7, {2000, 1, 1, 12, 0}, "-1", "0",   false, false, "Europe/Madrid, UTC+1:00 on 2000-01-01"},
     FieldsCase{"LocalMeanTime1850", "Asia/Kolkata",     88.36, {1850, 1, 1, 12, 0}, "-5", "-53", false, true, "Asia/Kolkata, local mean time UTC+5:53 on 1850-01-01"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // source: independent arithmetic (83.0104 degrees at 4 minutes a degree is
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Bad, PlaceChoiceText, testing::Values(
     BadChoiceText{"NotANumber",       "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\tnan\t73.8553\t"},
     BadChoiceText{"TrailingJunk",     "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\t18.5x\t73.8553\t"},
     BadChoiceText{"UnknownMark",      "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\t18.5196\t73.8553\tGMT"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 TEST(PlaceChoice, CoordinatesRoundToTheMinute) {

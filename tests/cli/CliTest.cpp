@@ -17,6 +17,7 @@
 #include "cli/CliApp.hpp"
 #include "RunCli.hpp"
 #include "support/RunInOwnProcess.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, CliCheckFailure, testing::Values(
     CheckFailureCase{"BirthLongitude180_30", ReadingWith("--birth-lon", "180:30E"), "Longitude Cannot Be More Than 180 Degrees\n"},
     CheckFailureCase{"NowZoneHours15",       ReadingWith("--now-zone", "15:0"),     "Please Enter Hour of Time Zone From 0 To 14\n"},
     CheckFailureCase{"NowLatitudeMinutes75", ReadingWith("--now-lat", "10:75S"),    "Please Enter Minute of Latitude From 0 To 59\n"}),
-    [](const testing::TestParamInfo<CheckFailureCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // A malformed option or an impossible birth date: the usage and exit 2.
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CliMalformedOption, testing::Values(
     MalformedCase{"Day32",                   ReadingWith("--birth-date", "2000-01-32")},
     MalformedCase{"DateWithoutLeadingZeros", ReadingWith("--birth-date", "2000-1-1")},
     MalformedCase{"DateNotADate",            ReadingWith("--birth-date", "x")}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 TEST(CliReading, NoCommandExits2AndHelpExits0) {
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CliBadFile, testing::Values(
     BadFileCase{"UpperCaseExtension", "upper.VSS"},
     BadFileCase{"Missing",            "missing.vss"},
     BadFileCase{"Folder",             "folder.vss"}),
-    [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 TEST_F(TempDir, FailedSaveLeavesNothingBehind) {
@@ -416,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CliRefusedOption, testing::Values(
     RefusedCase{"save_to_a_folder",             Reading({"--save", "some/folder/"}), "--save needs a file name"},
     RefusedCase{"save_to_dot_dot",              Reading({"--save", "some/.."}),      "--save needs a file name"},
     RefusedCase{"save_to_nothing",              Reading({"--save", ""}),             "--save needs a file name"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // Texts that are not UTF-8 are written to JSON with U+FFFD in place of each
@@ -490,7 +491,7 @@ TEST_P(CliTimelineSpan, ThePresentLiesOnIt) {
 INSTANTIATE_TEST_SUITE_P(Births, CliTimelineSpan, testing::Values(
     SpanCase{"born_1920_over_100_years", "1920-01-27", {},                "You are in the Peak phase of Sade Sati (Saturn in Meena)"},
     SpanCase{"born_1990_over_30_years",  "1990-01-01", {"--years", "30"}, "You are in the Setting phase of Sade Sati (Saturn in Meena)"}),
-    [](const testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // A pipe without a writer and a link to an endless device: "Please Check The

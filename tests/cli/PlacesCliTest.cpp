@@ -6,6 +6,7 @@
 
 #include "cli/CliApp.hpp"
 #include "RunCli.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPlaceCase{"NowPlaceWithLongitude",
                                  {"--birth-place", "Varanasi", "--now-place", "Delhi", "--now-lon", "77:13E"},
                                  "--now-place stands for"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 
 TEST(CliPlaces, TimelineTakesThePlaces) {
     const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",

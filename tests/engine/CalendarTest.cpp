@@ -10,6 +10,7 @@
 #include "engine/Ayanamsa.hpp"
 #include "engine/Calendar.hpp"
 #include "engine/VedicEngine.hpp"
+#include "support/RowName.hpp"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Worked, JulianDayNumberDates, testing::Values(
     JdnCase{"AfterALeapFebruary",             3,  1, 2000, 2451605, "worked example: 1 March 2000"},
     JdnCase{"LastJulianReckonedNotConverted", 10, 15, 1582, 2299171, "worked example: 15 October 1582"},
     JdnCase{"FirstGregorianConverted",       10, 16, 1582, 2299162, "worked example: 16 October 1582"}),
-    [](const testing::TestParamInfo<JdnCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // Days from J2000.0 at noon. JulianDays is the true count, from the Swiss
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, DaysFromJ2000Dates, testing::Values(
     DaysCase{"Year2050_12_31",          2050, 12, 31,  18627,  18627},
     DaysCase{"LastExactDay2100_02_28",  2100,  2, 28,  36583,  36583},
     DaysCase{"DayBehind1900_01_01",     1900,  1,  1, -36524, -36525}),
-    [](const testing::TestParamInfo<DaysCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // source: worked example; T1900 counts from JD 2415020.0 (1900 January 0.5),

@@ -12,6 +12,7 @@
 #include "engine/MoonSeries.hpp"
 #include "engine/PositionText.hpp"
 #include "engine/VedicEngine.hpp"
+#include "support/RowName.hpp"
 
 namespace engine {
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Longitudes, PositionTextForms, testing::Values(
     TextCase{"SignBoundary30",          30.0,    "0\u00B0 0' 0\" Tau",    "00 Tau 00", "regression value, 479be18 (2026-12-12)"},
     TextCase{"NegativeWritesMagnitude", -10.5,   "10\u00B0 30' 0\" Ari",  "10 Ari 30", "regression value, 479be18 (2026-12-12)"},
     TextCase{"LastOfPisces359_99",      359.99,  "29\u00B0 59' 24\" Pis", "29 Pis 59", "regression value, 479be18 (2026-12-12)"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // source: regression value, 479be18 (2026-12-12).
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "19\u00B0 24' 14\" Can", "Kataka"},
                     MoonCase{"Thula_J2000", UtMoment(2000, 1, 1, 12, 0), 223.316, 199.463, "19\u00B0 27' 45\" Lib",
                              "Thula"}),
-    [](const testing::TestParamInfo<MoonCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 
 // source: worked example (a geocentric longitude of about 10 degrees falls in
 // Pisces).
@@ -161,7 +162,7 @@ TEST_P(SaturnWorkedDates, DaysLongitudeTextAndRow) {
 INSTANTIATE_TEST_SUITE_P(Worked, SaturnWorkedDates, testing::Values(
     SaturnCase{"Virgo_2011_02_22_0h",        UtMoment(2011, 2, 22, 0, 0),  4069.5, 172.344, "22\u00B0 20' 37\" Vir", "22 Vir 20"},
     SaturnCase{"StillSagittarius_2020_01_24", UtMoment(2020, 1, 24, 12, 0), 7328,   269.771, "29\u00B0 46' 16\" Sag", "29 Sag 46"}),
-    [](const testing::TestParamInfo<SaturnCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // A consistency check, not an independent reference: the Sun's longitude

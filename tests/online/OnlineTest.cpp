@@ -9,6 +9,7 @@
 #include "online/Pages.hpp"
 #include "online/TellAFriend.hpp"
 #include "online/UpdateQuestion.hpp"
+#include "support/RowName.hpp"
 
 namespace online {
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(StoredDates, FourteenDayWindow, testing::Values(
     WindowCase{"FifteenDaysAgoYes", "2026-11-27", true,  {true},  true},
     WindowCase{"ThirtyDaysAhead",   "2027-01-11", true,  {false}, false},
     WindowCase{"AYearAgo",          "2025-12-12", true,  {false}, false}),
-    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // source: worked example (a second start on the same day asks nothing).
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Values, UnreadableStoredValue, testing::Values(
     UnreadableCase{"February30",          "2026-02-30"},
     UnreadableCase{"AWord",               "yesterday"},
     UnreadableCase{"TrailingLetter",      "2026-12-1x"}),
-    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 TEST_F(UpdateQuestionTest, FailedWriteEndsQuietly) {
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, TellAFriendCheck, testing::Values(
     FormCase{"Valid",                    [](TellAFriendForm&) {}, std::nullopt},
     FormCase{"MessagePlaceholder",       [](TellAFriendForm& f) { f.Message = "Your Message"; }, "Please Enter Your Message"},
     FormCase{"FriendsNameEmpty",         [](TellAFriendForm& f) { f.FriendName = ""; }, "Please Enter Your Friend's Name"}),
-    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // The module's own checks of the two emails, after the window's.

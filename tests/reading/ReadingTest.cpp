@@ -4,6 +4,7 @@
 #include <set>
 
 #include "reading/RashiReading.hpp"
+#include "support/RowName.hpp"
 
 namespace reading {
 namespace {
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnknownMoonSign, testing::Values(
     UnknownSignCase{"EnglishName",  "Aries"},
     UnknownSignCase{"Abbreviation", "Ari"},
     UnknownSignCase{"Empty",        ""}),
-    [](const testing::TestParamInfo<UnknownSignCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 // source: worked example (the same Moon sign, passing or not, gives the same
