@@ -361,18 +361,42 @@ TEST_F(FileIo, AFullDiskLeavesNothingBehind) {
 }
 
 // Only regular files are read, and at once: a pipe without a writer, a
-// device, a folder and a file far larger than any reading give nothing.
-TEST_F(FileIo, ReadsOnlyRegularFilesOfAReadingsSize) {
+// device, a folder and a file far larger than any reading give nothing. Each
+// read runs in a child process, which a blocked or runaway read cannot
+// outlive.
+struct UnreadFileCase {
+    const char* Name;
+    const char* File;
+};
+
+class UnreadFile : public FileIo, public testing::WithParamInterface<UnreadFileCase> {};
+
+TEST_P(UnreadFile, GivesNothingAtOnce) {
     ASSERT_EQ(::mkfifo(Path("pipe.vss").c_str(), 0600), 0);
     std::filesystem::create_symlink(dir / "pipe.vss", dir / "pipe-link.vss");
     std::filesystem::create_symlink("/dev/zero", dir / "zero.vss");
     std::filesystem::create_symlink("/dev/null", dir / "null.vss");
     std::filesystem::create_directories(dir / "folder.vss");
     std::ofstream(Path("large.vss"), std::ios::binary) << std::string(MaxReadFileBytes + 1, 'x');
-    for (const char* name : {"pipe.vss", "pipe-link.vss", "zero.vss", "null.vss", "folder.vss", "large.vss"}) {
-        const std::string path = Path(name);
-        EXPECT_EQ(InChild([&] { return ReadWholeFile(path) ? 1 : 0; }, 5), 0) << name;
-    }
+    const std::string path = Path(GetParam().File);
+    EXPECT_EQ(InChild([&] { return ReadWholeFile(path) ? 1 : 0; }, 5), 0)
+        << "0: nothing read; 1: read; above 128: ended by a signal (SIGALRM after 5 s)";
+}
+
+// source: regression cases (f4f2a98, 2026-12-12) of the documented rule: only
+// a regular file of at most 1 MiB is read.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, UnreadFile, testing::Values(
+    UnreadFileCase{"PipeWithoutAWriter", "pipe.vss"},
+    UnreadFileCase{"LinkToAPipe",        "pipe-link.vss"},
+    UnreadFileCase{"EndlessDevice",      "zero.vss"},
+    UnreadFileCase{"EmptyDevice",        "null.vss"},
+    UnreadFileCase{"Folder",             "folder.vss"},
+    UnreadFileCase{"OneByteTooLarge",    "large.vss"}),
+    testsupport::RowName{});
+// clang-format on
+
+TEST_F(FileIo, ReadsAFileOfTheLargestSizeWhole) {
     std::ofstream(Path("full.vss"), std::ios::binary) << std::string(MaxReadFileBytes, 'x');
     EXPECT_EQ(ReadWholeFile(Path("full.vss")), std::string(MaxReadFileBytes, 'x'));
 }

@@ -497,25 +497,40 @@ INSTANTIATE_TEST_SUITE_P(Births, CliTimelineSpan, testing::Values(
 // A pipe without a writer and a link to an endless device: "Please Check The
 // File." at once. Run in a child process, which a blocked or runaway read
 // cannot outlive.
-TEST_F(TempDir, SpecialFilesSayPleaseCheckTheFileAtOnce) {
+struct SpecialFileCase {
+    const char* Name;
+    const char* File;
+};
+
+class CliSpecialFile : public TempDir, public testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(CliSpecialFile, SaysPleaseCheckTheFileAtOnce) {
     ASSERT_EQ(::mkfifo((dir / "pipe.vss").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir / "zero.vss");
-    for (const char* name : {"pipe.vss", "zero.vss"}) {
-        const std::string path = (dir / name).string();
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(5);
-            const rlimit noCore{0, 0};
-            ::setrlimit(RLIMIT_CORE, &noCore);
-            const Outcome o = RunCli({"open", path});
-            ::_exit(o.code == 1 && o.err == "Please Check The File.\n" && o.out.empty() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << ": status " << status;
+    const std::string path = (dir / GetParam().File).string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(5);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const Outcome o = RunCli({"open", path});
+        ::_exit(o.code == 1 && o.err == "Please Check The File.\n" && o.out.empty() ? 0 : 1);
     }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "wait status " << status << "; the child exits 0 only for exit code 1, the message alone and no report";
 }
+
+// source: regression cases (673b571, 2026-12-12) of the documented rule: a
+// pipe or a device is "Please Check The File." at once.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, CliSpecialFile, testing::Values(
+    SpecialFileCase{"PipeWithoutAWriter",    "pipe.vss"},
+    SpecialFileCase{"LinkToAnEndlessDevice", "zero.vss"}),
+    testsupport::RowName{});
+// clang-format on
 
 TEST_F(TempDir, AReadOnlyFileIsNotOverwritten) {
     const auto file = dir / "kept.vss";
