@@ -20,6 +20,7 @@
 #include "app/SavedReading.hpp"
 #include "app/TimeZones.hpp"
 #include "app/Validation.hpp"
+#include "support/RowName.hpp"
 
 namespace app {
 namespace {
@@ -74,83 +75,122 @@ TEST(ValidateBirthDetails, StartValuesWithTheFieldsFilledPass) {
     EXPECT_EQ(ValidateBirthDetails("Asha", Filled(), PanelEntries{}), std::nullopt);
 }
 
-TEST(ValidateBirthDetails, ChecksInOrderWithMessageIconAndFocus) {
-    using enum MessageIcon;
-    using enum FocusField;
-    struct Case {
-        const char* name;
-        std::string nameText;
-        void (*change)(PanelEntries& p0, PanelEntries& p1);
-        ValidationFailure expected;
-    };
-    const Case cases[] = {
-        {"empty name", "", [](PanelEntries&, PanelEntries&) {}, {"Please Enter Name", Error, Name}},
-        {"blank name", "   ", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; }, {"Please Enter Name", Error, Name}},
-        {"zone minute missing focuses the hour", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = " "; },
-         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
-        {"zone hour missing", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; },
-         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
-        {"longitude degrees", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = ""; p.LatMinText = ""; },
-         {"Please Enter Degree of Longitude", Error, LonDeg}},
-        {"longitude minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = ""; },
-         {"Please Enter Minute of Longitude", Error, LonMin}},
-        {"latitude degrees", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = ""; },
-         {"Please Enter Degree of Latitude", Error, LatDeg}},
-        {"latitude minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = ""; },
-         {"Please Enter Minute of Latitude", Error, LatMin}},
-        {"29 February 1999", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "29"; p.YearText = "1999"; },
-         {FebruaryMessage, Information, Day}},
-        {"30 February 2000", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "30"; p.YearText = "2000"; },
-         {FebruaryMessage, Information, Day}},
-        {"31 April", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 3; p.DayText = "31"; },
-         {ThirtyDayMessage, Information, Day}},
-        {"31 November on the current day", "A", [](PanelEntries&, PanelEntries& q) { q.MonthIndex = 10; q.DayText = "31"; },
-         {ThirtyDayMessage, Information, Day, CurrentDayPanel}},
-        {"birth date before current date", "A",
-         [](PanelEntries& p, PanelEntries& q) { p.MonthIndex = 5; p.DayText = "31"; q.MonthIndex = 1; q.DayText = "30"; },
-         {ThirtyDayMessage, Information, Day}},
-        // Ranges, on the panel that holds the field; texts that are no number fail their range.
-        {"latitude 91", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "91"; }, {LatDegRangeMessage, Error, LatDeg}},
-        {"latitude 90 with minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "90"; p.LatMinText = "1"; },
-         {LatBeyondPoleMessage, Error, LatMin}},
-        {"latitude minutes 60", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = "60"; }, {LatMinRangeMessage, Error, LatMin}},
-        {"longitude 181", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "181"; }, {LonDegRangeMessage, Error, LonDeg}},
-        {"longitude 180 with minutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "180"; p.LonMinText = "30"; },
-         {LonBeyondMessage, Error, LonMin}},
-        {"longitude minutes pasted text", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = "x"; },
-         {LonMinRangeMessage, Error, LonMin}},
-        {"zone hours 15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
-        {"zone hours -15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "-15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
-        {"zone minutes 60", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = "60"; },
-         {ZoneMinuteRangeMessage, Error, ZoneMinute}},
-        {"current day latitude 95", "A", [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.LatMinText = "0"; },
-         {LatDegRangeMessage, Error, LatDeg, CurrentDayPanel}},
-        {"current day zone minutes 75", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneHourText = "5"; q.ZoneMinuteText = "75"; },
-         {ZoneMinuteRangeMessage, Error, ZoneMinute, CurrentDayPanel}},
-        {"current day longitude without minutes", "A", [](PanelEntries&, PanelEntries& q) { q.LonDegText = "77"; },
-         {"Please Enter Minute of Longitude", Error, LonMin, CurrentDayPanel}},
-        {"current day zone minute without hour", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneMinuteText = "30"; },
-         {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour, CurrentDayPanel}},
-        {"dates before the current day's place", "A",
-         [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.MonthIndex = 3; q.DayText = "31"; },
-         {ThirtyDayMessage, Information, Day, CurrentDayPanel}},
-    };
-    for (const auto& c : cases) {
-        PanelEntries p0 = Filled(), p1;
-        c.change(p0, p1);
-        EXPECT_EQ(ValidateBirthDetails(c.nameText, p0, p1), c.expected) << c.name;
-    }
+// One failing check: the name typed, a change to the filled panels, and the
+// failure the checks report first.
+struct CheckCase {
+    const char* Name;
+    const char* NameText;
+    void (*Change)(PanelEntries& p0, PanelEntries& p1);
+    ValidationFailure Expected;
+};
+
+class ValidateBirthDetailsFailure : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(ValidateBirthDetailsFailure, MessageIconAndFocusOfTheFirstFailedCheck) {
+    const CheckCase& c = GetParam();
+    PanelEntries p0 = Filled(), p1;
+    c.Change(p0, p1);
+    EXPECT_EQ(ValidateBirthDetails(c.NameText, p0, p1), c.Expected);
 }
 
-TEST(ValidateBirthDetails, DatesThatPass) {
-    struct Case { int month; const char* day; const char* year; };
-    for (const auto& c : {Case{1, "29", "2000"}, Case{2, "31", "1999"}, Case{0, "31", "1901"}, Case{1, "28", "1901"}}) {
-        PanelEntries p1;
-        p1.MonthIndex = c.month;
-        p1.DayText = c.day;
-        p1.YearText = c.year;
-        EXPECT_EQ(ValidateBirthDetails("A", Filled(), p1), std::nullopt) << c.month << ' ' << c.day << ' ' << c.year;
-    }
+using enum MessageIcon;
+using enum FocusField;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(InOrder, ValidateBirthDetailsFailure, testing::Values(
+    // source: worked examples (an empty name and one of blanks fail the first
+    // check; a zone minute missing moves the focus to the zone hour;
+    // 29 February 1999, 30 February 2000 and 31 April fail the date checks)
+    // and the order of the checks, one row each.
+    CheckCase{"EmptyName", "", [](PanelEntries&, PanelEntries&) {}, {"Please Enter Name", Error, Name}},
+    CheckCase{"BlankName", "   ", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; }, {"Please Enter Name", Error, Name}},
+    CheckCase{"ZoneMinuteMissingFocusesTheHour", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = " "; },
+              {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
+    CheckCase{"ZoneHourMissing", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = ""; },
+              {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour}},
+    CheckCase{"LongitudeDegrees", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = ""; p.LatMinText = ""; },
+              {"Please Enter Degree of Longitude", Error, LonDeg}},
+    CheckCase{"LongitudeMinutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = ""; },
+              {"Please Enter Minute of Longitude", Error, LonMin}},
+    CheckCase{"LatitudeDegrees", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = ""; },
+              {"Please Enter Degree of Latitude", Error, LatDeg}},
+    CheckCase{"LatitudeMinutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = ""; },
+              {"Please Enter Minute of Latitude", Error, LatMin}},
+    CheckCase{"February29Of1999", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "29"; p.YearText = "1999"; },
+              {FebruaryMessage, Information, Day}},
+    CheckCase{"February30Of2000", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 1; p.DayText = "30"; p.YearText = "2000"; },
+              {FebruaryMessage, Information, Day}},
+    CheckCase{"April31", "A", [](PanelEntries& p, PanelEntries&) { p.MonthIndex = 3; p.DayText = "31"; },
+              {ThirtyDayMessage, Information, Day}},
+    // source: regression values (3642d4f, 2026-12-12): the current day's date
+    // checks after the birth date's.
+    CheckCase{"November31OnTheCurrentDay", "A", [](PanelEntries&, PanelEntries& q) { q.MonthIndex = 10; q.DayText = "31"; },
+              {ThirtyDayMessage, Information, Day, CurrentDayPanel}},
+    CheckCase{"BirthDateBeforeCurrentDate", "A",
+              [](PanelEntries& p, PanelEntries& q) { p.MonthIndex = 5; p.DayText = "31"; q.MonthIndex = 1; q.DayText = "30"; },
+              {ThirtyDayMessage, Information, Day}},
+    // Ranges, on the panel that holds the field; texts that are no number
+    // fail their range.
+    // source: regression values (3c88c3c, 2026-12-12, the range checks).
+    CheckCase{"Latitude91", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "91"; }, {LatDegRangeMessage, Error, LatDeg}},
+    CheckCase{"Latitude90WithMinutes", "A", [](PanelEntries& p, PanelEntries&) { p.LatDegText = "90"; p.LatMinText = "1"; },
+              {LatBeyondPoleMessage, Error, LatMin}},
+    CheckCase{"LatitudeMinutes60", "A", [](PanelEntries& p, PanelEntries&) { p.LatMinText = "60"; }, {LatMinRangeMessage, Error, LatMin}},
+    CheckCase{"Longitude181", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "181"; }, {LonDegRangeMessage, Error, LonDeg}},
+    CheckCase{"Longitude180WithMinutes", "A", [](PanelEntries& p, PanelEntries&) { p.LonDegText = "180"; p.LonMinText = "30"; },
+              {LonBeyondMessage, Error, LonMin}},
+    CheckCase{"LongitudeMinutesPastedText", "A", [](PanelEntries& p, PanelEntries&) { p.LonMinText = "x"; },
+              {LonMinRangeMessage, Error, LonMin}},
+    CheckCase{"ZoneHours15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
+    CheckCase{"ZoneHoursMinus15", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneHourText = "-15"; }, {ZoneHourRangeMessage, Error, ZoneHour}},
+    CheckCase{"ZoneMinutes60", "A", [](PanelEntries& p, PanelEntries&) { p.ZoneMinuteText = "60"; },
+              {ZoneMinuteRangeMessage, Error, ZoneMinute}},
+    CheckCase{"CurrentDayLatitude95", "A", [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.LatMinText = "0"; },
+              {LatDegRangeMessage, Error, LatDeg, CurrentDayPanel}},
+    CheckCase{"CurrentDayZoneMinutes75", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneHourText = "5"; q.ZoneMinuteText = "75"; },
+              {ZoneMinuteRangeMessage, Error, ZoneMinute, CurrentDayPanel}},
+    CheckCase{"CurrentDayLongitudeWithoutMinutes", "A", [](PanelEntries&, PanelEntries& q) { q.LonDegText = "77"; },
+              {"Please Enter Minute of Longitude", Error, LonMin, CurrentDayPanel}},
+    CheckCase{"CurrentDayZoneMinuteWithoutHour", "A", [](PanelEntries&, PanelEntries& q) { q.ZoneMinuteText = "30"; },
+              {"Please Enter Hour and Minute of Time Zone", Error, ZoneHour, CurrentDayPanel}},
+    CheckCase{"DatesBeforeTheCurrentDaysPlace", "A",
+              [](PanelEntries&, PanelEntries& q) { q.LatDegText = "95"; q.MonthIndex = 3; q.DayText = "31"; },
+              {ThirtyDayMessage, Information, Day, CurrentDayPanel}}),
+    testsupport::RowName{});
+// clang-format on
+
+// A current-day date that passes the checks.
+struct PassingDateCase {
+    const char* Name;
+    int MonthIndex;
+    const char* Day;
+    const char* Year;
+};
+
+class ValidateBirthDetailsDate : public testing::TestWithParam<PassingDateCase> {};
+
+TEST_P(ValidateBirthDetailsDate, Passes) {
+    const PassingDateCase& c = GetParam();
+    PanelEntries p1;
+    p1.MonthIndex = c.MonthIndex;
+    p1.DayText = c.Day;
+    p1.YearText = c.Year;
+    EXPECT_EQ(ValidateBirthDetails("A", Filled(), p1), std::nullopt);
+}
+
+// source: worked examples (29 February 2000 and 31 March pass); the two 1901
+// rows are regression values (3642d4f, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Dates, ValidateBirthDetailsDate, testing::Values(
+    PassingDateCase{"February29Of2000", 1, "29", "2000"},
+    PassingDateCase{"March31Of1999",    2, "31", "1999"},
+    PassingDateCase{"January31Of1901",  0, "31", "1901"},
+    PassingDateCase{"February28Of1901", 1, "28", "1901"}),
+    testsupport::RowName{});
+// clang-format on
+
+// source: worked example (empty current-day place and zone pass) and
+// regression values (3c88c3c, 2026-12-12: the ends of each range).
+TEST(ValidateBirthDetails, EmptyCurrentDayPlaceAndTheEndsOfTheRangesPass) {
     // An empty current-day place and zone stand for the birth ones; the
     // extremes of each range and the picker's negative zone texts pass.
     EXPECT_EQ(ValidateBirthDetails("A", Filled(), PanelEntries{}), std::nullopt);
@@ -160,6 +200,8 @@ TEST(ValidateBirthDetails, DatesThatPass) {
     EXPECT_EQ(ValidateBirthDetails("A", edge, edge), std::nullopt);
 }
 
+// source: worked examples, the key filter passes 0 to 9 and Backspace only
+// (Enter and Ctrl+V are refused).
 TEST(DigitKeyFilter, DigitsAndBackspaceOnly) {
     for (int c = 0; c < 256; ++c)
         EXPECT_EQ(DigitKeyAccepted(c), (c >= '0' && c <= '9') || c == 8) << c;
@@ -167,6 +209,9 @@ TEST(DigitKeyFilter, DigitsAndBackspaceOnly) {
     EXPECT_FALSE(DigitKeyAccepted(22));  // Ctrl+V
 }
 
+// source: worked examples ("abc" gives 182, 183, 184; an empty text stays
+// empty; a code above 170 is dropped); the rest regression values (3642d4f,
+// 2026-12-12) and a round trip of every code that has a scrambled form.
 TEST(Scramble, ShiftsByEightyFive) {
     EXPECT_EQ(Scramble("abc"), "\xB6\xB7\xB8");  // 182, 183, 184
     EXPECT_EQ(Scramble(""), "");
@@ -178,6 +223,7 @@ TEST(Scramble, ShiftsByEightyFive) {
     EXPECT_EQ(Unscramble(Scramble(all)), all);
 }
 
+// source: worked example, a Mesha reading is seven bytes.
 TEST(SavedReading, MeshaIsSevenBytes) {
     const std::string content = SavedReadingContent("Mesha");
     ASSERT_EQ(content.size(), 7u);
@@ -188,15 +234,56 @@ TEST(SavedReading, MeshaIsSevenBytes) {
     EXPECT_EQ(MoonSignOfSavedReading(content), "Mesha");
 }
 
-TEST(SavedReading, ReadsTheFirstLineOnly) {
-    const std::string sign = Scramble("Vrishcika");
-    for (const std::string& content : {sign + "\r\n", sign + "\n", sign, sign + "\r\n" + Scramble("Mesha") + "\r\n", sign + "\r"})
-        EXPECT_EQ(MoonSignOfSavedReading(content), "Vrishcika");
-    for (const std::string& bad : {std::string(), std::string("\r\n"), Scramble("mesha"), Scramble(" Mesha"), Scramble("Aries"),
-                                   std::string("Mesha\r\n"), std::string("\x00\x01", 2)})
-        EXPECT_EQ(MoonSignOfSavedReading(bad), std::nullopt);
+// Sign names scrambled by hand, each byte plus 85 (worked example: "abc"
+// gives the bytes 182, 183, 184), so that the rows do not lean on Scramble.
+constexpr std::string_view ScrambledVrishcika = "\xAB\xC7\xBE\xC8\xBD\xB8\xBE\xC0\xB6";
+constexpr std::string_view ScrambledMesha = "\xA2\xBA\xC8\xBD\xB6";
+
+struct FirstLineCase {
+    const char* Name;
+    std::string Content;
+    std::optional<std::string> MoonSign;
+};
+
+class SavedReadingFirstLine : public testing::TestWithParam<FirstLineCase> {};
+
+TEST_P(SavedReadingFirstLine, GivesTheMoonSignOrNothing) {
+    EXPECT_EQ(MoonSignOfSavedReading(GetParam().Content), GetParam().MoonSign);
 }
 
+const std::string Vrishcika(ScrambledVrishcika);
+
+// source: worked examples for the first four rows (the line ended by CR LF;
+// a line feed alone, no line end, or a second line change nothing); the
+// others are regression values (3642d4f, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Contents, SavedReadingFirstLine, testing::Values(
+    FirstLineCase{"CarriageReturnLineFeed", Vrishcika + "\r\n",                                       "Vrishcika"},
+    FirstLineCase{"LineFeedOnly",           Vrishcika + "\n",                                         "Vrishcika"},
+    FirstLineCase{"NoLineEnd",              Vrishcika,                                                "Vrishcika"},
+    FirstLineCase{"SecondLineIgnored",      Vrishcika + "\r\n" + std::string(ScrambledMesha) + "\r\n", "Vrishcika"},
+    FirstLineCase{"CarriageReturnOnly",     Vrishcika + "\r",                                         "Vrishcika"},
+    FirstLineCase{"Empty",                  "",                                                       std::nullopt},
+    FirstLineCase{"LineEndAlone",           "\r\n",                                                   std::nullopt},
+    FirstLineCase{"LowerCaseName",          "\xC2\xBA\xC8\xBD\xB6",                                   std::nullopt},
+    FirstLineCase{"LeadingBlank",           "\x75\xA2\xBA\xC8\xBD\xB6",                               std::nullopt},
+    FirstLineCase{"EnglishName",            "\x96\xC7\xBE\xBA\xC8",                                   std::nullopt},
+    FirstLineCase{"NotScrambled",           "Mesha\r\n",                                              std::nullopt},
+    FirstLineCase{"ControlBytes",           std::string("\x00\x01", 2),                               std::nullopt}),
+    testsupport::RowName{});
+// clang-format on
+
+// The literal bytes above are what Scramble writes.
+TEST(SavedReading, HandScrambledNamesMatchScramble) {
+    EXPECT_EQ(Scramble("Vrishcika"), ScrambledVrishcika);
+    EXPECT_EQ(Scramble("Mesha"), ScrambledMesha);
+    EXPECT_EQ(Scramble("mesha"), "\xC2\xBA\xC8\xBD\xB6");
+    EXPECT_EQ(Scramble(" Mesha"), "\x75\xA2\xBA\xC8\xBD\xB6");
+    EXPECT_EQ(Scramble("Aries"), "\x96\xC7\xBE\xBA\xC8");
+}
+
+// source: worked examples (upper-case VSS refused, "vss" without a dot
+// passes); the other rows regression values (3642d4f, 2026-12-12).
 TEST(SavedReading, ExtensionCheck) {
     EXPECT_TRUE(HasSavedReadingExtension("/home/a/reading.vss"));
     EXPECT_TRUE(HasSavedReadingExtension("/home/a/readingvss"));
@@ -232,9 +319,9 @@ class FileIo : public ::testing::Test {
 protected:
     std::filesystem::path dir;
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("sadesati-fileio-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');  // a row of a parameterised test
+        dir = std::filesystem::temp_directory_path() / ("sadesati-fileio-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -274,18 +361,42 @@ TEST_F(FileIo, AFullDiskLeavesNothingBehind) {
 }
 
 // Only regular files are read, and at once: a pipe without a writer, a
-// device, a folder and a file far larger than any reading give nothing.
-TEST_F(FileIo, ReadsOnlyRegularFilesOfAReadingsSize) {
+// device, a folder and a file far larger than any reading give nothing. Each
+// read runs in a child process, which a blocked or runaway read cannot
+// outlive.
+struct UnreadFileCase {
+    const char* Name;
+    const char* File;
+};
+
+class UnreadFile : public FileIo, public testing::WithParamInterface<UnreadFileCase> {};
+
+TEST_P(UnreadFile, GivesNothingAtOnce) {
     ASSERT_EQ(::mkfifo(Path("pipe.vss").c_str(), 0600), 0);
     std::filesystem::create_symlink(dir / "pipe.vss", dir / "pipe-link.vss");
     std::filesystem::create_symlink("/dev/zero", dir / "zero.vss");
     std::filesystem::create_symlink("/dev/null", dir / "null.vss");
     std::filesystem::create_directories(dir / "folder.vss");
     std::ofstream(Path("large.vss"), std::ios::binary) << std::string(MaxReadFileBytes + 1, 'x');
-    for (const char* name : {"pipe.vss", "pipe-link.vss", "zero.vss", "null.vss", "folder.vss", "large.vss"}) {
-        const std::string path = Path(name);
-        EXPECT_EQ(InChild([&] { return ReadWholeFile(path) ? 1 : 0; }, 5), 0) << name;
-    }
+    const std::string path = Path(GetParam().File);
+    EXPECT_EQ(InChild([&] { return ReadWholeFile(path) ? 1 : 0; }, 5), 0)
+        << "0: nothing read; 1: read; above 128: ended by a signal (SIGALRM after 5 s)";
+}
+
+// source: regression cases (f4f2a98, 2026-12-12) of the documented rule: only
+// a regular file of at most 1 MiB is read.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, UnreadFile, testing::Values(
+    UnreadFileCase{"PipeWithoutAWriter", "pipe.vss"},
+    UnreadFileCase{"LinkToAPipe",        "pipe-link.vss"},
+    UnreadFileCase{"EndlessDevice",      "zero.vss"},
+    UnreadFileCase{"EmptyDevice",        "null.vss"},
+    UnreadFileCase{"Folder",             "folder.vss"},
+    UnreadFileCase{"OneByteTooLarge",    "large.vss"}),
+    testsupport::RowName{});
+// clang-format on
+
+TEST_F(FileIo, ReadsAFileOfTheLargestSizeWhole) {
     std::ofstream(Path("full.vss"), std::ios::binary) << std::string(MaxReadFileBytes, 'x');
     EXPECT_EQ(ReadWholeFile(Path("full.vss")), std::string(MaxReadFileBytes, 'x'));
 }
@@ -340,24 +451,38 @@ TEST_F(FileIo, SavingRefusesReadOnlyAndSpecialTargets) {
 
 // A failed save says why: the system's message for the call that failed,
 // or the program's own for a target it will not replace.
-TEST_F(FileIo, FailedSavesSayWhy) {
+struct SaveFailureCase {
+    const char* Name;
+    const char* Target;
+    const char* Reason;
+};
+
+class FailedSave : public FileIo, public testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(FailedSave, SaysWhy) {
     std::ofstream(Path("locked.vss")) << "old";
     ::chmod(Path("locked.vss").c_str(), 0444);
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("loop.vss", dir / "loop.vss");
-    struct Case { const char* name; std::string path; const char* reason; };
-    const Case cases[] = {
-        {"ReadOnlyFile", Path("locked.vss"), "The file is read-only."},
-        {"Pipe", Path("pipe"), "The target is not a regular file."},
-        {"LinkLoop", Path("loop.vss"), "Too many levels of symbolic links"},
-        {"MissingFolder", Path("none/r.vss"), "No such file or directory"},
-    };
-    for (const Case& c : cases) {
-        const WriteResult result = WriteFileAtomicallyWithReason(c.path, SavedReadingContent("Simha"));
-        EXPECT_FALSE(result.Ok) << c.name;
-        EXPECT_EQ(result.Reason, c.reason) << c.name;
-    }
-    // A disk that fills up part way: the write's own error.
+    const WriteResult result = WriteFileAtomicallyWithReason(Path(GetParam().Target), SavedReadingContent("Simha"));
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Reason, GetParam().Reason);
+}
+
+// source: regression values (bcc8c09, 2026-12-12); the system's texts are
+// those of strerror for ELOOP and ENOENT.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Targets, FailedSave, testing::Values(
+    SaveFailureCase{"ReadOnlyFile",  "locked.vss", "The file is read-only."},
+    SaveFailureCase{"Pipe",          "pipe",       "The target is not a regular file."},
+    SaveFailureCase{"LinkLoop",      "loop.vss",   "Too many levels of symbolic links"},
+    SaveFailureCase{"MissingFolder", "none/r.vss", "No such file or directory"}),
+    testsupport::RowName{});
+// clang-format on
+
+// A disk that fills up part way: the write's own error; the next save there
+// succeeds with no reason.
+TEST_F(FileIo, AFullDiskSaysFileTooLarge) {
     const std::string target = Path("r.vss");
     const int code = InChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -366,7 +491,7 @@ TEST_F(FileIo, FailedSavesSayWhy) {
         const WriteResult result = WriteFileAtomicallyWithReason(target, SavedReadingContent("Vrishcika"));
         return !result.Ok && result.Reason == "File too large" ? 0 : 3;
     });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, 0) << "the child saw the reason \"File too large\"";
     const WriteResult saved = WriteFileAtomicallyWithReason(target, SavedReadingContent("Simha"));
     EXPECT_TRUE(saved.Ok);
     EXPECT_TRUE(saved.Reason.empty());
@@ -400,24 +525,42 @@ TEST_F(FileIo, ASaveKilledMidwayLeavesNoLitterAfterTheNextSave) {
     EXPECT_EQ(Bytes(target), SavedReadingContent("Mesha"));
 }
 
+struct ZoneRowCase {
+    const char* Name;
+    std::size_t Row;
+    const char* Text;
+    const char* Hour;
+    const char* Minute;
+};
+
+class TimeZoneRow : public testing::TestWithParam<ZoneRowCase> {};
+
+TEST_P(TimeZoneRow, ShowsItsTextAndWritesItsPair) {
+    const ZoneRowCase& c = GetParam();
+    EXPECT_EQ(TimeZones[c.Row].DisplayText, c.Text);
+    EXPECT_EQ(ZoneHourText(TimeZones[c.Row]), c.Hour) << c.Text;
+    EXPECT_EQ(ZoneMinuteText(TimeZones[c.Row]), c.Minute) << c.Text;
+}
+
+// source: the program's documented zone table; rows 34, 50 and 29 are its
+// worked examples.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, TimeZoneRow, testing::Values(
+    ZoneRowCase{"Row34IndianTime",              34, "Indian Time, IST, +5.3",                "-5",  "-30"},
+    ZoneRowCase{"Row50NewfoundlandStandard",    50, "Newfoundland Standard Time,NST,-3.5",   "3",   "30"},
+    ZoneRowCase{"Row29GreenwichMeanTime",       29, "Greenwich Mean Time,GMT,0.0",           "0",   "0"},
+    ZoneRowCase{"Row61UniversalTime",           61, "Universal Time, UT, 0.0",               "0",   "0"},
+    ZoneRowCase{"Row19CentralEuropeanDaylight", 19, "Central European Daylight,CED,+2.0",    "-2",  "0"},
+    ZoneRowCase{"Row48NewZealandSummer",        48, "New Zealand Summer Time,NZS,+12.5",     "-12", "-30"},
+    ZoneRowCase{"Row31HawaiianDaylight",        31, "Hawaiian Daylight Time,HDT,-9.5",       "9",   "30"}),
+    testsupport::RowName{});
+// clang-format on
+
+// source: the program's documented zone table (first and last rows, the
+// order and the half hours).
 TEST(TimeZones, TableFacts) {
     EXPECT_EQ(TimeZones.front().DisplayText, "Alaska/Hawaii Daylight Time,AHDT,-9.0");
     EXPECT_EQ(TimeZones.back().DisplayText, "Yukon War Time,YWT,-8.0");
-    struct Case { std::size_t row; const char* text; const char* hour; const char* minute; };
-    const Case cases[] = {
-        {34, "Indian Time, IST, +5.3", "-5", "-30"},
-        {50, "Newfoundland Standard Time,NST,-3.5", "3", "30"},
-        {29, "Greenwich Mean Time,GMT,0.0", "0", "0"},
-        {61, "Universal Time, UT, 0.0", "0", "0"},
-        {19, "Central European Daylight,CED,+2.0", "-2", "0"},
-        {48, "New Zealand Summer Time,NZS,+12.5", "-12", "-30"},
-        {31, "Hawaiian Daylight Time,HDT,-9.5", "9", "30"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(TimeZones[c.row].DisplayText, c.text);
-        EXPECT_EQ(ZoneHourText(TimeZones[c.row]), c.hour) << c.text;
-        EXPECT_EQ(ZoneMinuteText(TimeZones[c.row]), c.minute) << c.text;
-    }
     // Alphabetical without regard to case, half hours carrying the hour's sign.
     const auto lower = [](std::string_view s) {
         std::string out(s);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include "app/Session.hpp"
 #include "fakes/FakeCalculationView.hpp"
+#include "support/RowName.hpp"
 
 namespace app {
 namespace {
@@ -319,36 +320,56 @@ TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
 TEST_F(VerdictTest, DamagedDetailsOpenLikeAOneLineFileWithANote) {
     ASSERT_TRUE(session.RunCalculation(view));
     const std::string content = session.SavedContent();
-    struct Case { const char* name; std::string content; };
-    const auto replaced = [&](std::string_view from, std::string_view to) {
-        std::string c = content;
-        c.replace(c.find(from), from.size(), to);
-        return c;
-    };
-    const Case cases[] = {
-        {"cut short", content.substr(0, content.find("now."))},
-        {"unknown version", replaced("SadeSati-Details=1", "SadeSati-Details=2")},
-        {"month out of range", replaced("birth.month=3", "birth.month=13")},
-        {"bad escape", replaced("name=", "name=\\q")},
-        {"key twice", content + "name=Other\r\n"},
-        {"unknown ayanamsa", replaced("ayanamsa=lahiri", "ayanamsa=vedic")},
-        {"another person's Moon", replaced("birth.day=18", "birth.day=3")},
-        {"latitude beyond the pole", replaced("birth.latDeg=18", "birth.latDeg=99")},
-        {"binary", content.substr(0, content.find("\r\n") + 2) + std::string("\0\xff\xfe=", 4)},
-    };
-    for (const auto& c : cases) {
-        Session opened;
-        ASSERT_TRUE(opened.OpenSavedReading(c.content, UtcMoment{2025, 4, 1, 6, 30})) << c.name;
-        EXPECT_FALSE(opened.HasDetails) << c.name;
-        EXPECT_FALSE(opened.DetailsNote.empty()) << c.name;
-        EXPECT_EQ(opened.MoonSign, "Makara") << c.name;
-        EXPECT_TRUE(opened.BirthDetails.Name.empty()) << c.name << ": never another person";
-    }
+    // Without the details the file is its first line alone.
+    EXPECT_EQ(content.substr(0, content.find("\r\n") + 2), SavedReadingContent("Makara"));
     Session oneLine;
     ASSERT_TRUE(oneLine.OpenSavedReading(SavedReadingContent("Makara"), UtcMoment{2025, 4, 1, 6, 30}));
     EXPECT_FALSE(oneLine.HasDetails);
     EXPECT_TRUE(oneLine.DetailsNote.empty());
 }
+
+// A saved file whose details are damaged: it opens on its Moon sign alone,
+// with a note, and never with another person's details.
+struct DamageCase {
+    const char* Name;
+    std::string (*Damage)(const std::string& content);
+};
+
+// The content with the first `from` replaced by `to`.
+std::string Replaced(std::string content, std::string_view from, std::string_view to) {
+    content.replace(content.find(from), from.size(), to);
+    return content;
+}
+
+class DamagedDetails : public VerdictTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedDetails, OpenLikeAOneLineFileWithANote) {
+    ASSERT_TRUE(session.RunCalculation(view));
+    const std::string content = GetParam().Damage(session.SavedContent());
+    Session opened;
+    ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2025, 4, 1, 6, 30}));
+    EXPECT_FALSE(opened.HasDetails);
+    EXPECT_FALSE(opened.DetailsNote.empty());
+    EXPECT_EQ(opened.MoonSign, "Makara");
+    EXPECT_TRUE(opened.BirthDetails.Name.empty()) << "never another person";
+}
+
+// source: regression cases (df0bec8, 2026-12-12) of the documented rule: a
+// file whose details do not read, or do not give the saved Moon sign, opens
+// on its Moon sign alone.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, DamagedDetails, testing::Values(
+    DamageCase{"CutShort",               [](const std::string& c) { return c.substr(0, c.find("now.")); }},
+    DamageCase{"UnknownVersion",         [](const std::string& c) { return Replaced(c, "SadeSati-Details=1", "SadeSati-Details=2"); }},
+    DamageCase{"MonthOutOfRange",        [](const std::string& c) { return Replaced(c, "birth.month=3", "birth.month=13"); }},
+    DamageCase{"BadEscape",              [](const std::string& c) { return Replaced(c, "name=", "name=\\q"); }},
+    DamageCase{"KeyTwice",               [](const std::string& c) { return c + "name=Other\r\n"; }},
+    DamageCase{"UnknownAyanamsa",        [](const std::string& c) { return Replaced(c, "ayanamsa=lahiri", "ayanamsa=vedic"); }},
+    DamageCase{"AnotherPersonsMoon",     [](const std::string& c) { return Replaced(c, "birth.day=18", "birth.day=3"); }},
+    DamageCase{"LatitudeBeyondThePole",  [](const std::string& c) { return Replaced(c, "birth.latDeg=18", "birth.latDeg=99"); }},
+    DamageCase{"Binary",                 [](const std::string& c) { return c.substr(0, c.find("\r\n") + 2) + std::string("\0\xff\xfe=", 4); }}),
+    testsupport::RowName{});
+// clang-format on
 
 TEST(MinutesText, ReadsWell) {
     EXPECT_EQ(MinutesText(0), "less than a minute");
@@ -396,8 +417,9 @@ TEST_P(PlanetTableMomentTest, FollowsTheObserverMoment) {
     // The planets' d is the moment the Moon is computed for.
     const engine::ObserverValues observer = DeriveObserverValues(r);
     const engine::ChartValues results = engine::ComputeChart(observer, m, "");
-    const double moonDays = engine::JulianDayNumber(1, 1, 2001) - 0.5 + observer.UT / 24 - 2451545;
-    EXPECT_NEAR(results.PlanetDays, moonDays, 1e-9);
+    // JD 2451910.5 is 2001-01-01 0h UT (the Swiss Ephemeris' swe_julday).
+    const double moonDays = 2451910.5 + observer.UT / 24 - 2451545;
+    EXPECT_NEAR(results.PlanetDays, moonDays, 1e-9) << "the Moon's universal time " << observer.UT << " h";
 }
 
 // source: worked example (picker texts, East place) and regression values.

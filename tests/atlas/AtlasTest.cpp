@@ -6,6 +6,7 @@
 
 #include "atlas/Atlas.hpp"
 #include "atlas/Fold.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct FoldCase {
 };
 class Fold : public testing::TestWithParam<FoldCase> {};
 TEST_P(Fold, GivesTheSearchForm) { EXPECT_EQ(atlas::FoldName(GetParam().Text), GetParam().Folded); }
+// source: regression values (43b68c3, 2026-12-12).
 INSTANTIATE_TEST_SUITE_P(Names, Fold,
                          testing::Values(FoldCase{"Accents", "São Paulo", "sao paulo"},
                                          FoldCase{"Apostrophe", "St. John's", "st johns"},
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Names, Fold,
                                          FoldCase{"LatinExtended", "Łódź", "lodz"},
                                          FoldCase{"Blanks", "  Rio   de Janeiro ", "rio de janeiro"},
                                          FoldCase{"OtherScript", "Мумбаи", "Мумбаи"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testsupport::RowName{});
 
 struct SearchCase {
     const char* Name;
@@ -66,6 +68,9 @@ TEST_P(Search, PutsTheExpectedPlaceFirst) {
     EXPECT_EQ(found[0].CountryCode, c.FirstCountry) << c.Query;
     EXPECT_EQ(found[0].ZoneId, c.Zone) << c.Query;
 }
+// source: the GeoNames place list built into the atlas (names, regions,
+// zones); the order of the matches is a regression value (43b68c3,
+// 2026-12-12).
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Order, Search, testing::Values(
     SearchCase{"OldNameBombay",        "Bombay",            "Mumbai",    "Maharashtra",   "IN", "Asia/Kolkata"},
@@ -81,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Order, Search, testing::Values(
     SearchCase{"CountryNameNarrows",   "Portland, Austral", "Portland",  "Victoria",      "AU", "Australia/Melbourne"},
     SearchCase{"WholeNameBeforeOld",   "Falmouth",          "Falmouth",  "England",       "GB", "Europe/London"},
     SearchCase{"PunctuationIgnored",   "sao-paulo",         "São Paulo", "São Paulo",     "BR", "America/Sao_Paulo"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 TEST(Atlas, StartOfANameComesBeforeALaterWord) {

@@ -6,6 +6,7 @@
 #include "atlas/PlaceChoice.hpp"
 #include "atlas/ZoneTime.hpp"
 #include "atlas/ZoneCases.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -21,8 +22,9 @@ TEST_P(ZoneTable, GivesTheOffsetOfTheTzDatabase) {
     EXPECT_EQ(state->DaylightSaving, c.DaylightSaving) << c.Name;
     EXPECT_EQ(state->Clock, atlas::ClockTime::Normal) << c.Name;
 }
+// source: tz database (the rows' own header names the files).
 INSTANTIATE_TEST_SUITE_P(Tz, ZoneTable, testing::ValuesIn(zonecases::ZoneCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testsupport::RowName{});
 
 TEST(ZoneTime, UnknownZoneGivesNothing) {
     EXPECT_FALSE(atlas::ZoneStateAt("Mars/Olympus_Mons", {2000, 1, 1, 0, 0}));
@@ -32,6 +34,8 @@ TEST(ZoneTime, UnknownZoneGivesNothing) {
 
 // Clock times that the change to or from daylight saving skipped or
 // repeated (America/New_York, 2021).
+// source: tz database (02:00 to 03:00 on 14 March, 02:00 back to 01:00 on
+// 7 November 2021); the notes' wording is a regression value (fde1ead).
 struct ClockCase {
     const char* Name;
     atlas::CivilMoment Local;
@@ -60,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(NewYork2021, ClockTimes, testing::Values(
               "01:30 on 2021-11-07 happened twice (the clocks went back from UTC-4:00 to UTC-5:00); "
               "read as the first, UTC-4:00."},
     ClockCase{"JustAfterTheSkip", {2021, 3, 14, 3, 0}, atlas::ClockTime::Normal, -14400, 0, true, ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
+// source: tz database (Asia/Kolkata kept Madras time, UTC+5:21:10, in 1900).
 TEST(ZoneTime, OffsetWithSecondsIsRoundedToTheMinuteAndSaysSo) {
     const atlas::CivilMoment local{1900, 1, 1, 12, 0};
     const auto state = atlas::ZoneStateAt("Asia/Kolkata", local);
@@ -71,6 +76,8 @@ TEST(ZoneTime, OffsetWithSecondsIsRoundedToTheMinuteAndSaysSo) {
     EXPECT_EQ(atlas::ZoneNote(*state, local), "UTC+5:21:10 rounded to UTC+5:21.");
 }
 
+// source: independent arithmetic, 240 seconds a degree (83.0104 degrees give
+// 19922.496 s, -122.6762 degrees -490.7 min).
 TEST(ZoneTime, LocalMeanTimeIsFourMinutesADegree) {
     const auto lmt = atlas::LocalMeanTimeAt(83.0104);  // Varanasi
     EXPECT_EQ(lmt.OffsetSeconds, 19922);
@@ -78,6 +85,8 @@ TEST(ZoneTime, LocalMeanTimeIsFourMinutesADegree) {
     EXPECT_EQ(atlas::LocalMeanTimeAt(-122.6762).OffsetMinutes(), -491);
 }
 
+// source: the Julian days of the UT moments named, counted independently
+// from the Gregorian day number; the offsets are the tz database's.
 TEST(ZoneTime, CivilTimeOfAJulianDayFollowsTheZone) {
     // JD 2430360.75 = 1942-01-01 06:00 UT.
     EXPECT_EQ(atlas::CivilTimeText("Asia/Kolkata", 2430360.75), "1942-01-01 12:30 +0630");
@@ -112,6 +121,8 @@ TEST_P(Fields, AreWrittenAsThePickerWritesThem) {
     EXPECT_EQ(r->Fields.Reachable, c.Reachable) << c.Name;
     EXPECT_EQ(r->Line, c.Line) << c.Name;
 }
+// source: offsets from the tz database; the texts written, the reachability
+// and the lines are regression values (43b68c3, 2026-12-12).
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Zones, Fields, testing::Values(
     FieldsCase{"IndiaStandard",     "Asia/Kolkata",     83.01, {2000, 1, 1, 12, 0}, "-5", "-30", false, true, "Asia/Kolkata, UTC+5:30 on 2000-01-01"},
@@ -126,9 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Zones, Fields, testing::Values(
     FieldsCase{"SydneySummer",      "Australia/Sydney", 151.2, {2000, 1, 1, 12, 0}, "-10", "0",  true,  true, "Australia/Sydney, UTC+11:00 (daylight saving) on 2000-01-01"},
     FieldsCase{"MadridWestOfZone",  "Europe/Madrid",     -3.7, {2000, 1, 1, 12, 0}, "-1", "0",   false, false, "Europe/Madrid, UTC+1:00 on 2000-01-01"},
     FieldsCase{"LocalMeanTime1850", "Asia/Kolkata",     88.36, {1850, 1, 1, 12, 0}, "-5", "-53", false, true, "Asia/Kolkata, local mean time UTC+5:53 on 1850-01-01"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
+// source: independent arithmetic (83.0104 degrees at 4 minutes a degree is
+// UTC+5:32:02); the texts are regression values (43b68c3).
 TEST(PlaceChoice, LocalMeanTimeOnRequest) {
     atlas::PlaceChoice place;
     place.ZoneId = "Asia/Kolkata";
@@ -158,6 +171,7 @@ struct BadChoiceText {
 };
 class PlaceChoiceText : public testing::TestWithParam<BadChoiceText> {};
 TEST_P(PlaceChoiceText, IsRefusedWhenMalformed) { EXPECT_FALSE(atlas::PlaceChoice::FromText(GetParam().Text)); }
+// source: regression values (fde1ead, 2026-12-12).
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Bad, PlaceChoiceText, testing::Values(
     BadChoiceText{"Empty",            ""},
@@ -167,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Bad, PlaceChoiceText, testing::Values(
     BadChoiceText{"NotANumber",       "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\tnan\t73.8553\t"},
     BadChoiceText{"TrailingJunk",     "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\t18.5x\t73.8553\t"},
     BadChoiceText{"UnknownMark",      "Pune\tMaharashtra\tIndia\tIN\tAsia/Kolkata\t18.5196\t73.8553\tGMT"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 // clang-format on
 
 TEST(PlaceChoice, CoordinatesRoundToTheMinute) {

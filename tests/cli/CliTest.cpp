@@ -16,6 +16,8 @@
 #include "app/SavedReading.hpp"
 #include "cli/CliApp.hpp"
 #include "RunCli.hpp"
+#include "support/RunInOwnProcess.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -43,15 +45,19 @@ class TempDir : public ::testing::Test {
 protected:
     std::filesystem::path dir;
     void SetUp() override {
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');  // a row of a parameterised test
         dir = std::filesystem::temp_directory_path() /
-              ("sadesati-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("sadesati-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + test);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
+// source: worked example (born 12 April 1992 at 0h in Greenwich, the Moon in
+// Kataka; Saturn in Virgo on 22 February 2011); the headings and the sign
+// texts are the documented ones. Several parts of one report: one loop.
 TEST(CliReading, TextReportCarriesTheResultHeadings) {
     const Outcome o = RunCli(Reading());
     ASSERT_EQ(o.code, 0) << o.err;
@@ -62,6 +68,8 @@ TEST(CliReading, TextReportCarriesTheResultHeadings) {
         EXPECT_NE(o.out.find(part), std::string::npos) << part;
 }
 
+// source: worked example (the same reading: the Moon at 19 deg 24' 14" Can,
+// Saturn's row 22 Vir 20); the reading's texts are the documented tables.
 TEST(CliReading, JsonObject) {
     const Outcome o = RunCli(Reading({"--json"}));
     ASSERT_EQ(o.code, 0) << o.err;
@@ -77,50 +85,82 @@ TEST(CliReading, JsonObject) {
     EXPECT_EQ(j["reading"].size(), 29u);
     EXPECT_EQ(j["reading"]["EnglishName"], "Cancer");
     EXPECT_EQ(j["reading"]["NotCompatibleWith"], "Aries, Leo, Sagittarius");
-    EXPECT_TRUE(j["reading"]["remedies"].get<std::string>().starts_with("Consult an astrologer"));
+    EXPECT_TRUE(j["reading"]["remedies"].get<std::string>().starts_with("Consult an astrologer")) << j["reading"]["remedies"];
 }
 
-TEST(CliReading, CheckFailuresPrintTheMessageAndExit2) {
-    struct Case { std::vector<std::string> args; const char* message; };
-    const Case cases[] = {
-        {{"reading", "--birth-date", "1992-04-12", "--birth-time", "00:00", "--now-date", "2011-02-22", "--now-time", "00:00"},
-         "Please Enter Name\n"},
-        {{"reading", "--name", "A", "--birth-date", "1992-04-12", "--birth-time", "00:00", "--now-date", "2011-02-22", "--now-time", "00:00"},
-         "Please Enter Hour and Minute of Time Zone\n"},
-        {{"reading", "--name", "A", "--birth-date", "1999-02-29", "--birth-time", "00:00", "--birth-zone", "0:0",
-          "--birth-lon", "0:0W", "--birth-lat", "1:0N", "--now-date", "2011-02-22", "--now-time", "00:00"},
-         "Please Enter Correct Date Or Month!\n"},
-        {{"reading", "--name", "A", "--birth-date", "1999-03-31", "--birth-time", "00:00", "--birth-zone", "0:0",
-          "--birth-lon", "0:0W", "--birth-lat", "1:0N", "--now-date", "2011-06-31", "--now-time", "00:00"},
-         "Please Enter Correct Date Or Month !\n"},
-        // The range checks of both panels.
-        {ReadingWith("--birth-lat", "95:00N"), "Please Enter Degree of Latitude From 0 To 90\n"},
-        {ReadingWith("--birth-lon", "180:30E"), "Longitude Cannot Be More Than 180 Degrees\n"},
-        {ReadingWith("--now-zone", "15:0"), "Please Enter Hour of Time Zone From 0 To 14\n"},
-        {ReadingWith("--now-lat", "10:75S"), "Please Enter Minute of Latitude From 0 To 59\n"},
-    };
-    for (const auto& c : cases) {
-        const Outcome o = RunCli(c.args);
-        EXPECT_EQ(o.code, 2);
-        EXPECT_EQ(o.err, c.message);
-        EXPECT_TRUE(o.out.empty());
-    }
+// Entries that fail the input checks: the check's message on standard
+// error, exit 2, nothing on standard output.
+struct CheckFailureCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Message;
+};
+
+class CliCheckFailure : public testing::TestWithParam<CheckFailureCase> {};
+
+TEST_P(CliCheckFailure, PrintsTheMessageAndExits2) {
+    const Outcome o = RunCli(GetParam().Args);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(o.err, GetParam().Message);
+    EXPECT_TRUE(o.out.empty()) << o.out;
 }
 
-TEST(CliReading, MalformedOptionsPrintUsageAndExit2) {
-    for (const auto& bad : std::vector<std::vector<std::string>>{
-             {"--birth-lon", "77:13X"}, {"--now-lat", "1:2"}, {"--now-zone", "5.5:0"}, {"--bogus"}}) {
-        const Outcome o = RunCli(Reading(bad));
-        EXPECT_EQ(o.code, 2) << bad[0];
-        EXPECT_NE(o.err.find("Usage:"), std::string::npos) << bad[0];
-    }
-    for (const char* date : {"1900-12-31", "2051-01-01", "2000-13-01", "2000-01-32", "2000-1-1", "x"}) {
-        auto args = Reading();
-        args[4] = date;
-        const Outcome o = RunCli(args);
-        EXPECT_EQ(o.code, 2) << date;
-        EXPECT_NE(o.err.find("Usage:"), std::string::npos) << date;
-    }
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Checks, CliCheckFailure, testing::Values(
+    // source: worked examples (the messages of the first two checks;
+    // 29 February 1999 fails the February check).
+    CheckFailureCase{"NoName", {"reading", "--birth-date", "1992-04-12", "--birth-time", "00:00", "--now-date", "2011-02-22", "--now-time", "00:00"},
+                     "Please Enter Name\n"},
+    CheckFailureCase{"NoZone", {"reading", "--name", "A", "--birth-date", "1992-04-12", "--birth-time", "00:00", "--now-date", "2011-02-22", "--now-time", "00:00"},
+                     "Please Enter Hour and Minute of Time Zone\n"},
+    CheckFailureCase{"February29Of1999", {"reading", "--name", "A", "--birth-date", "1999-02-29", "--birth-time", "00:00", "--birth-zone", "0:0",
+                                          "--birth-lon", "0:0W", "--birth-lat", "1:0N", "--now-date", "2011-02-22", "--now-time", "00:00"},
+                     "Please Enter Correct Date Or Month!\n"},
+    // source: regression value (d8355ad, 2026-12-12): 31 June on the current day.
+    CheckFailureCase{"June31OnTheCurrentDay", {"reading", "--name", "A", "--birth-date", "1999-03-31", "--birth-time", "00:00", "--birth-zone", "0:0",
+                                               "--birth-lon", "0:0W", "--birth-lat", "1:0N", "--now-date", "2011-06-31", "--now-time", "00:00"},
+                     "Please Enter Correct Date Or Month !\n"},
+    // The range checks of both panels.
+    // source: regression values (dbcbcb4, 2026-12-12).
+    CheckFailureCase{"BirthLatitude95",      ReadingWith("--birth-lat", "95:00N"),  "Please Enter Degree of Latitude From 0 To 90\n"},
+    CheckFailureCase{"BirthLongitude180_30", ReadingWith("--birth-lon", "180:30E"), "Longitude Cannot Be More Than 180 Degrees\n"},
+    CheckFailureCase{"NowZoneHours15",       ReadingWith("--now-zone", "15:0"),     "Please Enter Hour of Time Zone From 0 To 14\n"},
+    CheckFailureCase{"NowLatitudeMinutes75", ReadingWith("--now-lat", "10:75S"),    "Please Enter Minute of Latitude From 0 To 59\n"}),
+    testsupport::RowName{});
+// clang-format on
+
+// A malformed option or an impossible birth date: the usage and exit 2.
+struct MalformedCase {
+    const char* Name;
+    std::vector<std::string> Args;
+};
+
+class CliMalformedOption : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(CliMalformedOption, PrintsTheUsageAndExits2) {
+    const Outcome o = RunCli(GetParam().Args);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("Usage:"), std::string::npos) << o.err;
+}
+
+// source: regression values (d8355ad, 2026-12-12); the birth years run from
+// 1901 to 2050, as the birth-details window offers them.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Options, CliMalformedOption, testing::Values(
+    MalformedCase{"LongitudeDirectionX",     Reading({"--birth-lon", "77:13X"})},
+    MalformedCase{"LatitudeWithoutSide",     Reading({"--now-lat", "1:2"})},
+    MalformedCase{"ZoneHourWithAFraction",   Reading({"--now-zone", "5.5:0"})},
+    MalformedCase{"UnknownOption",           Reading({"--bogus"})},
+    MalformedCase{"BirthYear1900",           ReadingWith("--birth-date", "1900-12-31")},
+    MalformedCase{"BirthYear2051",           ReadingWith("--birth-date", "2051-01-01")},
+    MalformedCase{"Month13",                 ReadingWith("--birth-date", "2000-13-01")},
+    MalformedCase{"Day32",                   ReadingWith("--birth-date", "2000-01-32")},
+    MalformedCase{"DateWithoutLeadingZeros", ReadingWith("--birth-date", "2000-1-1")},
+    MalformedCase{"DateNotADate",            ReadingWith("--birth-date", "x")}),
+    testsupport::RowName{});
+// clang-format on
+
+TEST(CliReading, NoCommandExits2AndHelpExits0) {
     EXPECT_EQ(RunCli({}).code, 2);
     EXPECT_EQ(RunCli({"reading", "--help"}).code, 0);
     EXPECT_EQ(RunCli({"open", "--help"}).code, 0);
@@ -150,10 +190,11 @@ TEST(CliReading, HandTypedEastZoneAndVerdictFacts) {
     EXPECT_EQ(j["planetTable"], nlohmann::json::parse(picker.out)["planetTable"]);
     EXPECT_EQ(j["status"], "You are passing though Sade Sati.");
     EXPECT_TRUE(j["classicDisagreement"].get<std::string>().ends_with(
-        "By the Swiss Ephemeris the verdict would be: You are not passing though Sade Sati."));
+        "By the Swiss Ephemeris the verdict would be: You are not passing though Sade Sati."))
+        << j["classicDisagreement"];
     EXPECT_EQ(j["sadeSati"], nlohmann::json::parse(R"({"passing": false, "phase": null, "periodStart": null,
                                                        "periodEnd": null, "nextStart": "2046-12-08"})"));
-    EXPECT_TRUE(j["position"].get<std::string>().starts_with("You are not in Sade Sati"));
+    EXPECT_TRUE(j["position"].get<std::string>().starts_with("You are not in Sade Sati")) << j["position"];
 
     args.back() = "--ephemeris";
     args.push_back("precise");
@@ -207,24 +248,42 @@ TEST_F(TempDir, SaveThenOpenRoundTrip) {
     // Told against 2011 Saturn in Kanya, a Simha Moon is in Sade Sati.
     std::ofstream(dir / "simha.vss", std::ios::binary) << app::SavedReadingContent("Simha");
     o = RunCli({"open", (dir / "simha.vss").string(), "--at", "2011-02-22T00:00"});
-    EXPECT_NE(o.out.find("You are passing though Sade Sati."), std::string::npos);
-    EXPECT_NE(o.out.find("The file holds no birth details."), std::string::npos);
+    EXPECT_NE(o.out.find("You are passing though Sade Sati."), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("The file holds no birth details."), std::string::npos) << o.out;
     o = RunCli({"open", (dir / "simha.vss").string(), "--at", "2011-02-22T00:00", "--json"});
     EXPECT_EQ(nlohmann::json::parse(o.out)["details"], nullptr);
 }
 
-TEST_F(TempDir, BadFilesSayPleaseCheckTheFile) {
+// A file that is no saved reading: "Please Check The File.", exit 1.
+struct BadFileCase {
+    const char* Name;
+    const char* File;
+};
+
+class CliBadFile : public TempDir, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(CliBadFile, SaysPleaseCheckTheFile) {
     std::ofstream(dir / "empty.vss").close();
     std::ofstream(dir / "plain.vss") << "Mesha\r\n";
     std::ofstream(dir / "upper.VSS") << app::SavedReadingContent("Mesha");
     std::filesystem::create_directories(dir / "folder.vss");
-    for (const char* name : {"empty.vss", "plain.vss", "upper.VSS", "missing.vss", "folder.vss"}) {
-        const Outcome o = RunCli({"open", (dir / name).string()});
-        EXPECT_EQ(o.code, 1) << name;
-        EXPECT_EQ(o.err, "Please Check The File.\n") << name;
-        EXPECT_TRUE(o.out.empty()) << name;
-    }
+    const Outcome o = RunCli({"open", (dir / GetParam().File).string()});
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err, "Please Check The File.\n");
+    EXPECT_TRUE(o.out.empty()) << o.out;
 }
+
+// source: worked example (the upper-case extension VSS is refused); the other
+// rows are regression values (d8355ad, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, CliBadFile, testing::Values(
+    BadFileCase{"Empty",              "empty.vss"},
+    BadFileCase{"NotScrambled",       "plain.vss"},
+    BadFileCase{"UpperCaseExtension", "upper.VSS"},
+    BadFileCase{"Missing",            "missing.vss"},
+    BadFileCase{"Folder",             "folder.vss"}),
+    testsupport::RowName{});
+// clang-format on
 
 TEST_F(TempDir, FailedSaveLeavesNothingBehind) {
     // A folder that does not exist, and a target that is a folder in use: the
@@ -245,7 +304,7 @@ TEST_F(TempDir, SaveReplacesAnExistingFileWhole) {
     ASSERT_EQ(RunCli(Reading({"--save", file.string()})).code, 0);
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_TRUE(bytes.starts_with(app::SavedReadingContent("Kataka")));
+    EXPECT_TRUE(bytes.starts_with(app::SavedReadingContent("Kataka"))) << bytes.substr(0, 7);
     EXPECT_EQ(bytes.find('x'), std::string::npos) << "nothing of the old file is left";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     EXPECT_EQ(RunCli(Reading({"--save", (dir / "r.txt").string()})).code, 2);
@@ -261,11 +320,11 @@ TEST(CliTimeline, FromABirth) {
     EXPECT_EQ(j["start"], "1980-05-05T06:00:00Z");
     ASSERT_GE(j["ingresses"].size(), 70u);
     EXPECT_EQ(j["ingresses"][0].size(), 3u);
-    EXPECT_TRUE(j["ingresses"][0]["time"].get<std::string>().ends_with("Z"));
+    EXPECT_TRUE(j["ingresses"][0]["time"].get<std::string>().ends_with("Z")) << j["ingresses"][0]["time"];
     ASSERT_EQ(j["periods"].size(), 4u);
     EXPECT_EQ(j["periods"][1]["phases"][0]["phase"], "Rising");
     EXPECT_EQ(j["periods"][1]["phases"][0]["sign"], "Vrishcika");
-    EXPECT_TRUE(j["periods"][1]["end"].get<std::string>().starts_with("2023-01-17"));
+    EXPECT_TRUE(j["periods"][1]["end"].get<std::string>().starts_with("2023-01-17")) << j["periods"][1]["end"];
     EXPECT_FALSE(j["dhaiya"].empty());
     EXPECT_EQ(j["dhaiya"][0].size(), 4u);
     EXPECT_NE(j["position"].get<std::string>().find("Kantaka Shani"), std::string::npos) << j["position"];
@@ -282,6 +341,9 @@ TEST(CliTimeline, MoonSignAloneAndBadOptions) {
     EXPECT_EQ(RunCli(Reading({"--ephemeris", "exact"})).code, 2);
 }
 
+// source: worked example (Saturn still in Sagittarius by the classic theory
+// at 12h UT on 24 January 2020); the precise entry into Makara as Indian
+// almanacs publish it (09:56 IST).
 TEST(CliReading, PreciseEphemerisDecidesBothSigns) {
     // 24 January 2020 12:00 UT: the classic theory still has Saturn in
     // Dhanush, the precise ephemeris in Makara since 04:26 UT.
@@ -300,55 +362,63 @@ TEST(CliReading, PreciseEphemerisDecidesBothSigns) {
 
 // Options that cannot apply, impossible dates and texts that are not
 // numbers: each is refused with its message and the usage, and nothing runs.
-TEST(CliOptions, RefusedWithAMessageAndExit2) {
-    struct Case { const char* name; std::vector<std::string> args; const char* message; };
-    const std::vector<std::string> birth{"timeline", "--birth-date", "1990-01-01", "--birth-time", "12:00", "--birth-zone",
-                                         "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N"};
-    const auto withBirth = [&](std::vector<std::string> extra) {
-        auto args = birth;
-        args.insert(args.end(), extra.begin(), extra.end());
-        return args;
-    };
-    const Case cases[] = {
-        {"years_nan", withBirth({"--years", "nan"}), "--years"},
-        {"years_NaN", withBirth({"--years", "NaN"}), "--years"},
-        {"years_minus_nan", withBirth({"--years", "-nan"}), "--years"},
-        {"years_inf", withBirth({"--years", "inf"}), "--years"},
-        {"years_minus_infinity", withBirth({"--years", "-infinity"}), "--years"},
-        {"years_overflow", withBirth({"--years", "1e999"}), "--years"},
-        {"at_29_February_2021", {"open", "x.vss", "--at", "2021-02-29T12:00"}, "--at"},
-        {"at_31_April", {"open", "x.vss", "--at", "2020-04-31T12:00"}, "--at"},
-        {"moon_sign_now_on_30_February", {"timeline", "--moon-sign", "Mesha", "--now-date", "2020-02-30", "--now-time", "10:00"},
-         "--now-date"},
-        {"now_date_without_time", withBirth({"--now-date", "2026-12-12"}), "--now-date and --now-time together"},
-        {"now_time_without_date", withBirth({"--now-time", "10:00"}), "--now-date and --now-time together"},
-        {"moon_sign_now_date_alone", {"timeline", "--moon-sign", "Mesha", "--now-date", "2026-12-12"},
-         "--now-date and --now-time together"},
-        {"moon_sign_with_birth_date", {"timeline", "--moon-sign", "Mesha", "--birth-date", "1990-01-01"}, "--birth-date"},
-        {"moon_sign_with_birth_time", {"timeline", "--moon-sign", "Mesha", "--birth-time", "10:00"}, "--birth-time"},
-        {"moon_sign_with_birth_zone", {"timeline", "--moon-sign", "Mesha", "--birth-zone", "0:0"}, "--birth-zone"},
-        {"moon_sign_with_birth_lon", {"timeline", "--moon-sign", "Mesha", "--birth-lon", "0:0W"}, "--birth-lon"},
-        {"moon_sign_with_birth_lat", {"timeline", "--moon-sign", "Mesha", "--birth-lat", "1:0N"}, "--birth-lat"},
-        {"moon_sign_with_birth_dst", {"timeline", "--moon-sign", "Mesha", "--birth-dst"}, "--birth-dst"},
-        {"moon_sign_with_years", {"timeline", "--moon-sign", "Mesha", "--years", "50"}, "--years"},
-        {"moon_sign_with_now_zone", {"timeline", "--moon-sign", "Mesha", "--now-zone", "-5:-30"}, "--now-zone"},
-        {"moon_sign_with_now_lon", {"timeline", "--moon-sign", "Mesha", "--now-lon", "77:13E"}, "--now-lon"},
-        {"moon_sign_with_now_lat", {"timeline", "--moon-sign", "Mesha", "--now-lat", "28:40N"}, "--now-lat"},
-        {"moon_sign_with_now_dst", {"timeline", "--moon-sign", "Mesha", "--now-dst"}, "--now-dst"},
-        {"save_to_a_folder", Reading({"--save", "some/folder/"}), "--save needs a file name"},
-        {"save_to_dot_dot", Reading({"--save", "some/.."}), "--save needs a file name"},
-        {"save_to_nothing", Reading({"--save", ""}), "--save needs a file name"},
-    };
-    for (const auto& c : cases) {
-        const Outcome o = RunCli(c.args);
-        EXPECT_EQ(o.code, 2) << c.name;
-        EXPECT_TRUE(o.err.starts_with("sadesati: ")) << c.name << ": " << o.err;
-        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
-        EXPECT_NE(o.err.find("Usage:"), std::string::npos) << c.name;
-        EXPECT_TRUE(o.out.empty()) << c.name;
-    }
+struct RefusedCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Message;
+};
+
+class CliRefusedOption : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(CliRefusedOption, WithAMessageAndExit2) {
+    const Outcome o = RunCli(GetParam().Args);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_TRUE(o.err.starts_with("sadesati: ")) << o.err;
+    EXPECT_NE(o.err.find(GetParam().Message), std::string::npos) << "expected \"" << GetParam().Message << "\" in: " << o.err;
+    EXPECT_NE(o.err.find("Usage:"), std::string::npos) << o.err;
+    EXPECT_TRUE(o.out.empty()) << o.out;
     EXPECT_FALSE(std::filesystem::exists("some")) << "nothing saved";
 }
+
+// A timeline from a birth, with more options.
+std::vector<std::string> TimelineFromABirth(std::vector<std::string> extra) {
+    std::vector<std::string> args{"timeline", "--birth-date", "1990-01-01", "--birth-time", "12:00", "--birth-zone",
+                                  "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+// source: regression values (673b571, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Options, CliRefusedOption, testing::Values(
+    RefusedCase{"years_nan",                    TimelineFromABirth({"--years", "nan"}),       "--years"},
+    RefusedCase{"years_NaN",                    TimelineFromABirth({"--years", "NaN"}),       "--years"},
+    RefusedCase{"years_minus_nan",              TimelineFromABirth({"--years", "-nan"}),      "--years"},
+    RefusedCase{"years_inf",                    TimelineFromABirth({"--years", "inf"}),       "--years"},
+    RefusedCase{"years_minus_infinity",         TimelineFromABirth({"--years", "-infinity"}), "--years"},
+    RefusedCase{"years_overflow",               TimelineFromABirth({"--years", "1e999"}),     "--years"},
+    RefusedCase{"at_29_February_2021",          {"open", "x.vss", "--at", "2021-02-29T12:00"}, "--at"},
+    RefusedCase{"at_31_April",                  {"open", "x.vss", "--at", "2020-04-31T12:00"}, "--at"},
+    RefusedCase{"moon_sign_now_on_30_February", {"timeline", "--moon-sign", "Mesha", "--now-date", "2020-02-30", "--now-time", "10:00"}, "--now-date"},
+    RefusedCase{"now_date_without_time",        TimelineFromABirth({"--now-date", "2026-12-12"}), "--now-date and --now-time together"},
+    RefusedCase{"now_time_without_date",        TimelineFromABirth({"--now-time", "10:00"}),      "--now-date and --now-time together"},
+    RefusedCase{"moon_sign_now_date_alone",     {"timeline", "--moon-sign", "Mesha", "--now-date", "2026-12-12"}, "--now-date and --now-time together"},
+    RefusedCase{"moon_sign_with_birth_date",    {"timeline", "--moon-sign", "Mesha", "--birth-date", "1990-01-01"}, "--birth-date"},
+    RefusedCase{"moon_sign_with_birth_time",    {"timeline", "--moon-sign", "Mesha", "--birth-time", "10:00"},      "--birth-time"},
+    RefusedCase{"moon_sign_with_birth_zone",    {"timeline", "--moon-sign", "Mesha", "--birth-zone", "0:0"},        "--birth-zone"},
+    RefusedCase{"moon_sign_with_birth_lon",     {"timeline", "--moon-sign", "Mesha", "--birth-lon", "0:0W"},        "--birth-lon"},
+    RefusedCase{"moon_sign_with_birth_lat",     {"timeline", "--moon-sign", "Mesha", "--birth-lat", "1:0N"},        "--birth-lat"},
+    RefusedCase{"moon_sign_with_birth_dst",     {"timeline", "--moon-sign", "Mesha", "--birth-dst"},                "--birth-dst"},
+    RefusedCase{"moon_sign_with_years",         {"timeline", "--moon-sign", "Mesha", "--years", "50"},              "--years"},
+    RefusedCase{"moon_sign_with_now_zone",      {"timeline", "--moon-sign", "Mesha", "--now-zone", "-5:-30"},       "--now-zone"},
+    RefusedCase{"moon_sign_with_now_lon",       {"timeline", "--moon-sign", "Mesha", "--now-lon", "77:13E"},        "--now-lon"},
+    RefusedCase{"moon_sign_with_now_lat",       {"timeline", "--moon-sign", "Mesha", "--now-lat", "28:40N"},        "--now-lat"},
+    RefusedCase{"moon_sign_with_now_dst",       {"timeline", "--moon-sign", "Mesha", "--now-dst"},                  "--now-dst"},
+    RefusedCase{"save_to_a_folder",             Reading({"--save", "some/folder/"}), "--save needs a file name"},
+    RefusedCase{"save_to_dot_dot",              Reading({"--save", "some/.."}),      "--save needs a file name"},
+    RefusedCase{"save_to_nothing",              Reading({"--save", ""}),             "--save needs a file name"}),
+    testsupport::RowName{});
+// clang-format on
 
 // Texts that are not UTF-8 are written to JSON with U+FFFD in place of each
 // byte that is not, and to the text report as they were given.
@@ -364,68 +434,103 @@ TEST_F(TempDir, TextThatIsNotUtf8NeverEndsTheProgram) {
     args[2] = "Jos\xE9";
     o = RunCli(args);
     ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_NE(o.out.find("Sade Sati reading for Jos\xE9\n"), std::string::npos);
+    EXPECT_NE(o.out.find("Sade Sati reading for Jos\xE9\n"), std::string::npos) << o.out;
+}
 
-    // The folder of the ephemeris files shows in the timeline's description.
-    ::setenv("SADESATI_EPHE_PATH", (dir / "ephe\xFF\xFE").c_str(), 1);
-    o = RunCli({"timeline", "--moon-sign", "Mesha", "--now-date", "2026-12-12", "--now-time", "10:00", "--json"});
-    ::unsetenv("SADESATI_EPHE_PATH");
-    ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_NE(nlohmann::json::parse(o.out)["ephemeris"].get<std::string>().find("ephe\uFFFD\uFFFD"), std::string::npos);
+// The folder of the ephemeris files shows in the timeline's description,
+// also when it is not UTF-8. The environment belongs to the whole process:
+// the run happens in a process of its own.
+TEST(CliTimeline, AnEphemerisFolderThatIsNotUtf8ShowsInTheJson) {
+    testsupport::RunInOwnProcess([] {
+        const std::string folder = (std::filesystem::temp_directory_path() / "sadesati-no-such-ephe\xFF\xFE").string();
+        ::setenv("SADESATI_EPHE_PATH", folder.c_str(), 1);
+        const Outcome o =
+            RunCli({"timeline", "--moon-sign", "Mesha", "--now-date", "2026-12-12", "--now-time", "10:00", "--json"});
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_NE(nlohmann::json::parse(o.out)["ephemeris"].get<std::string>().find("ephe\uFFFD\uFFFD"),
+                  std::string::npos)
+            << o.out;
+    });
 }
 
 // Wherever the present lies, the timeline's sentence tells the status the
 // precise reading gives for the same moment.
-TEST(CliTimeline, ThePresentLiesOnTheSpan) {
-    struct Case { const char* name; const char* birthDate; std::vector<std::string> extra; const char* position; };
-    const Case cases[] = {
-        {"born_1920_over_100_years", "1920-01-27", {}, "You are in the Peak phase of Sade Sati (Saturn in Meena)"},
-        {"born_1990_over_30_years", "1990-01-01", {"--years", "30"},
-         "You are in the Setting phase of Sade Sati (Saturn in Meena)"},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> args{"timeline", "--birth-date", c.birthDate, "--birth-time", "12:00", "--birth-zone", "0:0",
-                                      "--birth-lon", "0:0W", "--birth-lat", "51:28N", "--now-date", "2026-12-12",
-                                      "--now-time", "00:00", "--json"};
-        args.insert(args.end(), c.extra.begin(), c.extra.end());
-        const Outcome timeline = RunCli(args);
-        ASSERT_EQ(timeline.code, 0) << c.name << timeline.err;
-        const auto j = nlohmann::json::parse(timeline.out);
-        EXPECT_TRUE(j["position"].get<std::string>().starts_with(c.position)) << c.name << ": " << j["position"];
-        EXPECT_LE(j["start"].get<std::string>(), j["now"].get<std::string>()) << c.name;
-        EXPECT_GE(j["end"].get<std::string>(), j["now"].get<std::string>()) << c.name;
+struct SpanCase {
+    const char* Name;
+    const char* BirthDate;
+    std::vector<std::string> Extra;
+    const char* Position;
+};
 
-        const Outcome reading = RunCli({"reading", "--name", "A", "--birth-date", c.birthDate, "--birth-time", "12:00",
-                                        "--birth-zone", "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N",
-                                        "--now-date", "2026-12-12", "--now-time", "00:00", "--ephemeris", "precise",
-                                        "--json"});
-        ASSERT_EQ(reading.code, 0) << c.name << reading.err;
-        EXPECT_EQ(nlohmann::json::parse(reading.out)["status"], "You are passing though Sade Sati.") << c.name;
-    }
+class CliTimelineSpan : public testing::TestWithParam<SpanCase> {};
+
+TEST_P(CliTimelineSpan, ThePresentLiesOnIt) {
+    const SpanCase& c = GetParam();
+    std::vector<std::string> args{"timeline", "--birth-date", c.BirthDate, "--birth-time", "12:00", "--birth-zone", "0:0",
+                                  "--birth-lon", "0:0W", "--birth-lat", "51:28N", "--now-date", "2026-12-12",
+                                  "--now-time", "00:00", "--json"};
+    args.insert(args.end(), c.Extra.begin(), c.Extra.end());
+    const Outcome timeline = RunCli(args);
+    ASSERT_EQ(timeline.code, 0) << timeline.err;
+    const auto j = nlohmann::json::parse(timeline.out);
+    EXPECT_TRUE(j["position"].get<std::string>().starts_with(c.Position))
+        << "expected \"" << c.Position << "\", got " << j["position"];
+    EXPECT_LE(j["start"].get<std::string>(), j["now"].get<std::string>());
+    EXPECT_GE(j["end"].get<std::string>(), j["now"].get<std::string>());
+
+    const Outcome reading = RunCli({"reading", "--name", "A", "--birth-date", c.BirthDate, "--birth-time", "12:00",
+                                    "--birth-zone", "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N",
+                                    "--now-date", "2026-12-12", "--now-time", "00:00", "--ephemeris", "precise",
+                                    "--json"});
+    ASSERT_EQ(reading.code, 0) << reading.err;
+    EXPECT_EQ(nlohmann::json::parse(reading.out)["status"], "You are passing though Sade Sati.");
 }
+
+// source: regression values (673b571, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Births, CliTimelineSpan, testing::Values(
+    SpanCase{"born_1920_over_100_years", "1920-01-27", {},                "You are in the Peak phase of Sade Sati (Saturn in Meena)"},
+    SpanCase{"born_1990_over_30_years",  "1990-01-01", {"--years", "30"}, "You are in the Setting phase of Sade Sati (Saturn in Meena)"}),
+    testsupport::RowName{});
+// clang-format on
 
 // A pipe without a writer and a link to an endless device: "Please Check The
 // File." at once. Run in a child process, which a blocked or runaway read
 // cannot outlive.
-TEST_F(TempDir, SpecialFilesSayPleaseCheckTheFileAtOnce) {
+struct SpecialFileCase {
+    const char* Name;
+    const char* File;
+};
+
+class CliSpecialFile : public TempDir, public testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(CliSpecialFile, SaysPleaseCheckTheFileAtOnce) {
     ASSERT_EQ(::mkfifo((dir / "pipe.vss").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir / "zero.vss");
-    for (const char* name : {"pipe.vss", "zero.vss"}) {
-        const std::string path = (dir / name).string();
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(5);
-            const rlimit noCore{0, 0};
-            ::setrlimit(RLIMIT_CORE, &noCore);
-            const Outcome o = RunCli({"open", path});
-            ::_exit(o.code == 1 && o.err == "Please Check The File.\n" && o.out.empty() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << ": status " << status;
+    const std::string path = (dir / GetParam().File).string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(5);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const Outcome o = RunCli({"open", path});
+        ::_exit(o.code == 1 && o.err == "Please Check The File.\n" && o.out.empty() ? 0 : 1);
     }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "wait status " << status << "; the child exits 0 only for exit code 1, the message alone and no report";
 }
+
+// source: regression cases (673b571, 2026-12-12) of the documented rule: a
+// pipe or a device is "Please Check The File." at once.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, CliSpecialFile, testing::Values(
+    SpecialFileCase{"PipeWithoutAWriter",    "pipe.vss"},
+    SpecialFileCase{"LinkToAnEndlessDevice", "zero.vss"}),
+    testsupport::RowName{});
+// clang-format on
 
 TEST_F(TempDir, AReadOnlyFileIsNotOverwritten) {
     const auto file = dir / "kept.vss";
@@ -440,6 +545,7 @@ TEST_F(TempDir, AReadOnlyFileIsNotOverwritten) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
+// source: the program's documented zone table (row 34, 71 rows).
 TEST(CliZones, ListsTheTable) {
     const Outcome o = RunCli({"zones", "--json"});
     ASSERT_EQ(o.code, 0);

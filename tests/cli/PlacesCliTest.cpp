@@ -6,6 +6,7 @@
 
 #include "cli/CliApp.hpp"
 #include "RunCli.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -20,12 +21,16 @@ std::vector<std::string> Reading(std::vector<std::string> birthPlace) {
     return args;
 }
 
+// source: the GeoNames place list built into the atlas (coordinates, zone,
+// population), as the program printed it on 2026-12-12 (2763dc4).
 TEST(CliPlaces, TextLinesNameTheOldNameThatMatched) {
     const Outcome o = RunCli({"places", "Bombay", "--limit", "1"});
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(o.out, "Mumbai, Maharashtra, India (Bombay)  19.0728 72.8826  Asia/Kolkata  12691836\n");
 }
 
+// source: the GeoNames place list built into the atlas; the order is a
+// regression value (2763dc4, 2026-12-12).
 TEST(CliPlaces, JsonRowsInTheOrderTheFieldSuggests) {
     const Outcome o = RunCli({"places", "Portland", "--limit", "2", "--json"});
     ASSERT_EQ(o.code, 0) << o.err;
@@ -41,6 +46,7 @@ TEST(CliPlaces, JsonRowsInTheOrderTheFieldSuggests) {
     EXPECT_EQ(rows[1]["admin"], "Maine");
 }
 
+// source: regression values (2763dc4, 2026-12-12).
 TEST(CliPlaces, NothingFoundExits2) {
     const Outcome o = RunCli({"places", "Qqqqzzzz"});
     EXPECT_EQ(o.code, 2);
@@ -50,6 +56,8 @@ TEST(CliPlaces, NothingFoundExits2) {
     EXPECT_EQ(RunCli({"places", "Delhi", "--limit", "0"}).code, 2);
 }
 
+// source: tz database (Asia/Kolkata, +6:30 war time on 1 January 1942); the
+// place by hand is the same reading typed in.
 TEST(CliPlaces, BirthPlaceStandsForCoordinatesZoneAndDst) {
     // Varanasi on 1 January 1942 kept India's war time, UTC+6:30.
     const Outcome byPlace = RunCli(Reading({"--birth-place", "Varanasi, IN"}));
@@ -73,6 +81,8 @@ TEST(CliPlaces, BirthPlaceStandsForCoordinatesZoneAndDst) {
     EXPECT_FALSE(p.contains("nowPlace"));
 }
 
+// source: independent arithmetic, 83.0104 degrees at 4 minutes a degree is
+// 332.04 minutes.
 TEST(CliPlaces, LocalMeanTimeOnRequest) {
     const Outcome o = RunCli(Reading({"--birth-place", "Varanasi, IN", "--birth-lmt"}));
     ASSERT_EQ(o.code, 0) << o.err;
@@ -82,6 +92,8 @@ TEST(CliPlaces, LocalMeanTimeOnRequest) {
     EXPECT_EQ(place["line"], "Asia/Kolkata, local mean time UTC+5:32 on 1942-01-01");
 }
 
+// source: tz database (America/New_York went from UTC-5 to UTC-4 at 02:00 on
+// 14 March 2021); the note's wording is a regression value (2763dc4).
 TEST(CliPlaces, SkippedClockTimeIsNamedInTheNote) {
     auto args = Reading({"--birth-place", "New York City"});
     args[4] = "2021-03-14";
@@ -94,9 +106,10 @@ TEST(CliPlaces, SkippedClockTimeIsNamedInTheNote) {
     EXPECT_EQ(place["note"],
               "02:30 on 2021-03-14 never happened (the clocks went forward from UTC-5:00 to UTC-4:00); "
               "read with UTC-5:00, the offset before the change.");
-    EXPECT_NE(o.err.find("never happened"), std::string::npos);
+    EXPECT_NE(o.err.find("never happened"), std::string::npos) << o.err;
 }
 
+// source: regression value (2763dc4, 2026-12-12).
 TEST(CliPlaces, SeveralEqualMatchesTakeTheFirstAndSaySo) {
     auto args = Reading({"--birth-place", "Varanasi"});
     args.insert(args.end(), {"--now-place", "Portland"});
@@ -120,6 +133,7 @@ TEST_P(BadPlace, Exits2WithItsMessage) {
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find(GetParam().Message), std::string::npos) << o.err;
 }
+// source: regression values (2763dc4, 2026-12-12).
 INSTANTIATE_TEST_SUITE_P(
     Cli, BadPlace,
     testing::Values(BadPlaceCase{"NoSuchPlace", {"--birth-place", "Qqqqzzzz"},
@@ -134,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPlaceCase{"NowPlaceWithLongitude",
                                  {"--birth-place", "Varanasi", "--now-place", "Delhi", "--now-lon", "77:13E"},
                                  "--now-place stands for"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 
 TEST(CliPlaces, TimelineTakesThePlaces) {
     const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",

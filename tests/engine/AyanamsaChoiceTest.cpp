@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/SaturnTransits.hpp"
+#include "support/RunInOwnProcess.hpp"
 
 namespace {
 
@@ -27,16 +28,20 @@ constexpr double SameDegrees = 1e-9;
 
 class AyanamsaValues : public testing::TestWithParam<AyanamsaCase> {};
 
+// The library's sidereal mode belongs to the whole process: each row asks
+// it directly in a process of its own.
 TEST_P(AyanamsaValues, AtJ2000) {
     const AyanamsaCase& c = GetParam();
-    engine::PreciseEphemeris ephemeris(engine::PreciseEphemeris::DefaultDataFolder(), c.choice);
-    const double value = ephemeris.AyanamsaValue(2451545.0);
-    EXPECT_NEAR(value, c.publishedDegrees, PublishedDegrees);
-    swe_set_sid_mode(c.sweMode, 0, 0);
-    double direct = 0;
-    char error[AS_MAXCH] = "";
-    swe_get_ayanamsa_ex_ut(2451545.0, SEFLG_SWIEPH, &direct, error);
-    EXPECT_NEAR(value, direct, SameDegrees);
+    testsupport::RunInOwnProcess([&] {
+        engine::PreciseEphemeris ephemeris(engine::PreciseEphemeris::DefaultDataFolder(), c.choice);
+        const double value = ephemeris.AyanamsaValue(2451545.0);
+        EXPECT_NEAR(value, c.publishedDegrees, PublishedDegrees);
+        swe_set_sid_mode(c.sweMode, 0, 0);
+        double direct = 0;
+        char error[AS_MAXCH] = "";
+        swe_get_ayanamsa_ex_ut(2451545.0, SEFLG_SWIEPH, &direct, error);
+        EXPECT_NEAR(value, direct, SameDegrees) << "the library asked directly";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Saturn's entry into Makara around 2020 moves with the ayanamsa: each found
 // moment has Saturn in Dhanush an hour before and in Makara an hour after,
 // by the library asked directly in that mode.
+// source: the library asked directly (the Swiss Ephemeris, swe_calc_ut in
+// the row's sidereal mode); the Lahiri moment is the program's own.
 struct IngressCase {
     const char* name;
     engine::AyanamsaChoice choice;
@@ -74,19 +81,21 @@ int DirectSaturnSign(int sweMode, double jdUt) {
 
 TEST_P(IngressUnderAyanamsa, SaturnEntersMakara) {
     const IngressCase& c = GetParam();
-    engine::PreciseEphemeris ephemeris(engine::PreciseEphemeris::DefaultDataFolder(), c.choice);
-    engine::PreciseEphemeris lahiri;
-    const double from = engine::JulianDayUt(2019, 1, 1, 0), to = engine::JulianDayUt(2021, 1, 1, 0);
-    const auto ingresses = engine::SaturnIngresses(ephemeris, from, to);
-    const auto lahiriIngresses = engine::SaturnIngresses(lahiri, from, to);
-    ASSERT_EQ(ingresses.size(), 1u);
-    ASSERT_EQ(lahiriIngresses.size(), 1u);
-    EXPECT_EQ(ingresses[0].To, 9);
-    const double hour = 1.0 / 24;
-    EXPECT_EQ(DirectSaturnSign(c.sweMode, ingresses[0].JdUt - hour), 8) << c.name;
-    EXPECT_EQ(DirectSaturnSign(c.sweMode, ingresses[0].JdUt + hour), 9) << c.name;
-    // Not the Lahiri moment: the choice took effect.
-    EXPECT_GT(std::fabs(ingresses[0].JdUt - lahiriIngresses[0].JdUt), 1.0) << c.name;
+    testsupport::RunInOwnProcess([&] {
+        engine::PreciseEphemeris ephemeris(engine::PreciseEphemeris::DefaultDataFolder(), c.choice);
+        engine::PreciseEphemeris lahiri;
+        const double from = engine::JulianDayUt(2019, 1, 1, 0), to = engine::JulianDayUt(2021, 1, 1, 0);
+        const auto ingresses = engine::SaturnIngresses(ephemeris, from, to);
+        const auto lahiriIngresses = engine::SaturnIngresses(lahiri, from, to);
+        ASSERT_EQ(ingresses.size(), 1u);
+        ASSERT_EQ(lahiriIngresses.size(), 1u);
+        EXPECT_EQ(ingresses[0].To, 9);
+        const double hour = 1.0 / 24;
+        EXPECT_EQ(DirectSaturnSign(c.sweMode, ingresses[0].JdUt - hour), 8) << c.name;
+        EXPECT_EQ(DirectSaturnSign(c.sweMode, ingresses[0].JdUt + hour), 9) << c.name;
+        // Not the Lahiri moment: the choice took effect.
+        EXPECT_GT(std::fabs(ingresses[0].JdUt - lahiriIngresses[0].JdUt), 1.0) << c.name;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(NonDefault, IngressUnderAyanamsa,

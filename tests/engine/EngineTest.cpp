@@ -2,13 +2,17 @@
 // figures (computed with the program's own constants).
 #include <gtest/gtest.h>
 
+#include <swephexp.h>
+
 #include <cmath>
+#include <string>
 
 #include "engine/Calendar.hpp"
 #include "engine/Kepler.hpp"
 #include "engine/MoonSeries.hpp"
 #include "engine/PositionText.hpp"
 #include "engine/VedicEngine.hpp"
+#include "support/RowName.hpp"
 
 namespace engine {
 namespace {
@@ -35,54 +39,86 @@ Moment UtMoment(int year, int month, int day, int hour, int minute) {
 
 ChartValues FullPass(const Moment& m) { return ComputeChart(m.Observer, m.Ut, ""); }
 
-TEST(PositionText, TextForms) {
-    struct Case { double longitude; const char* text; const char* row; };
-    const Case cases[] = {
-        {275.058, "5\u00B0 3' 28\" Cap", "05 Cap 03"},
-        {29.9999, "29\u00B0 59' 59\" Ari", "29 Ari 59"},
-        {30.0, "0\u00B0 0' 0\" Tau", "00 Tau 00"},
-        {-10.5, "10\u00B0 30' 0\" Ari", "10 Ari 30"},  // the magnitude is written
-        {359.99, "29\u00B0 59' 24\" Pis", "29 Pis 59"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PositionText(c.longitude), c.text) << c.longitude;
-        EXPECT_EQ(ShortPositionText(PositionText(c.longitude)), c.row) << c.longitude;
-        EXPECT_EQ(std::string(c.row).substr(3, 3), std::string(c.text).substr(std::string(c.text).size() - 3));
-    }
-    // 360 and beyond fall outside the twelve abbreviations.
-    EXPECT_EQ(PositionText(360), "0\u00B0 0' 0\" ");
+struct TextCase {
+    const char* Name;
+    double Longitude;
+    const char* Text;
+    const char* Row;
+    const char* Source;
+};
+
+class PositionTextForms : public testing::TestWithParam<TextCase> {};
+
+TEST_P(PositionTextForms, LongAndShortText) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(PositionText(c.Longitude), c.Text) << c.Longitude << " degrees; " << c.Source;
+    EXPECT_EQ(ShortPositionText(PositionText(c.Longitude)), c.Row) << c.Longitude << " degrees; " << c.Source;
+    // Characters 4 to 6 of a row are the sign abbreviation that ends the text.
+    EXPECT_EQ(std::string(c.Row).substr(3, 3), std::string(c.Text).substr(std::string(c.Text).size() - 3));
 }
 
-TEST(Moon, WorkedExamples) {
-    struct Case { const char* name; Moment r; double geocentric, sidereal; const char* text, *sign; };
-    const Case cases[] = {
-        {"1992-04-12 0h UT", UtMoment(1992, 4, 12, 0, 0), 133.158, 109.404, "19\u00B0 24' 14\" Can", "Kataka"},
-        {"J2000", UtMoment(2000, 1, 1, 12, 0), 223.316, 199.463, "19\u00B0 27' 45\" Lib", "Thula"},
-    };
-    for (const auto& c : cases) {
-        const double t = CenturiesFromJ2000(JulianDayNumber(c.r.Ut.Month, c.r.Ut.Day, c.r.Ut.Year),
-                                            c.r.Ut.Hour + c.r.Ut.Minute / 60.0);
-        EXPECT_NEAR(GeocentricMoonLongitude(t), c.geocentric, QuotedDegrees) << c.name;
-        const MoonChart moon = ComputeMoonChart(c.r.Observer, "");
-        EXPECT_NEAR(moon.MoonLongitude, c.sidereal, QuotedDegrees) << c.name;
-        EXPECT_EQ(moon.MoonPositionText, c.text) << c.name;
-        EXPECT_EQ(moon.MoonSignName, c.sign) << c.name;
-    }
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Longitudes, PositionTextForms, testing::Values(
+    TextCase{"Capricorn275_058",        275.058, "5\u00B0 3' 28\" Cap",   "05 Cap 03", "worked example: 275.058 degrees"},
+    TextCase{"SecondsAreCut29_9999",    29.9999, "29\u00B0 59' 59\" Ari", "29 Ari 59", "regression value, 479be18 (2026-12-12)"},
+    TextCase{"SignBoundary30",          30.0,    "0\u00B0 0' 0\" Tau",    "00 Tau 00", "regression value, 479be18 (2026-12-12)"},
+    TextCase{"NegativeWritesMagnitude", -10.5,   "10\u00B0 30' 0\" Ari",  "10 Ari 30", "regression value, 479be18 (2026-12-12)"},
+    TextCase{"LastOfPisces359_99",      359.99,  "29\u00B0 59' 24\" Pis", "29 Pis 59", "regression value, 479be18 (2026-12-12)"}),
+    testsupport::RowName{});
+// clang-format on
+
+// source: regression value, 479be18 (2026-12-12).
+TEST(PositionText, ThreeSixtyAndBeyondHaveNoAbbreviation) { EXPECT_EQ(PositionText(360), "0\u00B0 0' 0\" "); }
+
+// The Moon at a universal moment. The time argument comes from the Swiss
+// Ephemeris' swe_julday, not from the program's own day numbers.
+struct MoonCase {
+    const char* Name;
+    Moment At;
+    double Geocentric, Sidereal;
+    const char* Text;
+    const char* Sign;
+};
+
+class MoonWorkedExamples : public testing::TestWithParam<MoonCase> {};
+
+TEST_P(MoonWorkedExamples, LongitudesTextAndSign) {
+    const MoonCase& c = GetParam();
+    const UniversalMoment& ut = c.At.Ut;
+    const double t = (swe_julday(ut.Year, ut.Month, ut.Day, ut.Hour + ut.Minute / 60.0, SE_GREG_CAL) - 2451545) / 36525;
+    EXPECT_NEAR(GeocentricMoonLongitude(t), c.Geocentric, QuotedDegrees);
+    const MoonChart moon = ComputeMoonChart(c.At.Observer, "");
+    EXPECT_NEAR(moon.MoonLongitude, c.Sidereal, QuotedDegrees);
+    EXPECT_EQ(moon.MoonPositionText, c.Text);
+    EXPECT_EQ(moon.MoonSignName, c.Sign);
 }
 
+// source: worked examples (the Moon on 12 April 1992 at 0h UT and at J2000).
+INSTANTIATE_TEST_SUITE_P(
+    Worked, MoonWorkedExamples,
+    testing::Values(MoonCase{"Kataka_1992_04_12_0hUT", UtMoment(1992, 4, 12, 0, 0), 133.158, 109.404,
+                             "19\u00B0 24' 14\" Can", "Kataka"},
+                    MoonCase{"Thula_J2000", UtMoment(2000, 1, 1, 12, 0), 223.316, 199.463, "19\u00B0 27' 45\" Lib",
+                             "Thula"}),
+    testsupport::RowName{});
+
+// source: worked example (a geocentric longitude of about 10 degrees falls in
+// Pisces).
 TEST(Moon, GeocentricLongitudeBelowTheAyanamsaWrapsIntoPisces) {
     // Find a moment whose geocentric longitude is about 10 degrees.
     for (double t = 0; t < 0.001; t += 1e-6) {
         if (std::fabs(GeocentricMoonLongitude(t) - 10) < 0.2) {
             const double sidereal = SiderealMoonLongitude(t);
             EXPECT_GT(sidereal, 330);
-            EXPECT_TRUE(PositionText(sidereal).ends_with("Pis"));
+            EXPECT_TRUE(PositionText(sidereal).ends_with("Pis")) << PositionText(sidereal);
             return;
         }
     }
     FAIL() << "no moment near 10 degrees found";
 }
 
+// source: worked example, the planet table at J2000.0; the Moon, ascendant
+// and midheaven rows are checked against their own texts.
 TEST(PlanetTable, J2000) {
     const ChartValues res = FullPass(UtMoment(2000, 1, 1, 12, 0));
     EXPECT_EQ(res.PlanetDays, 0.0);
@@ -100,21 +136,38 @@ TEST(PlanetTable, J2000) {
     EXPECT_EQ(res.Rows[10], ShortPositionText(res.MidheavenText));
 }
 
-TEST(PlanetTable, SaturnWorkedDates) {
-    struct Case { const char* name; Moment r; double days, sidereal; const char* text, *row; };
-    const Case cases[] = {
-        {"2011-02-22 0h", UtMoment(2011, 2, 22, 0, 0), 4069.5, 172.344, "22\u00B0 20' 37\" Vir", "22 Vir 20"},
-        {"2020-01-24 12h, still Sagittarius", UtMoment(2020, 1, 24, 12, 0), 7328, 269.771, "29\u00B0 46' 16\" Sag", "29 Sag 46"},
-    };
-    for (const auto& c : cases) {
-        const ChartValues res = FullPass(c.r);
-        EXPECT_EQ(res.PlanetDays, c.days) << c.name;
-        EXPECT_NEAR(res.PlanetLongitudes[Saturn], c.sidereal, QuotedDegrees) << c.name;
-        EXPECT_EQ(res.PlanetPositions[Saturn], c.text) << c.name;
-        EXPECT_EQ(res.Rows[ShaniRow], c.row) << c.name;
-    }
+struct SaturnCase {
+    const char* Name;
+    Moment At;
+    double Days, Sidereal;
+    const char* Text;
+    const char* Row;
+};
+
+class SaturnWorkedDates : public testing::TestWithParam<SaturnCase> {};
+
+TEST_P(SaturnWorkedDates, DaysLongitudeTextAndRow) {
+    const SaturnCase& c = GetParam();
+    const ChartValues res = FullPass(c.At);
+    EXPECT_EQ(res.PlanetDays, c.Days);
+    EXPECT_NEAR(res.PlanetLongitudes[Saturn], c.Sidereal, QuotedDegrees);
+    EXPECT_EQ(res.PlanetPositions[Saturn], c.Text);
+    EXPECT_EQ(res.Rows[ShaniRow], c.Row);
 }
 
+// source: worked examples (Saturn on 22 February 2011 at 0h and on 24 January
+// 2020 at 12h, still in Sagittarius by this theory); d = 7328 is the count of
+// days from J2000.0 to that noon (7305 to 1 January 2020, then 23).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Worked, SaturnWorkedDates, testing::Values(
+    SaturnCase{"Virgo_2011_02_22_0h",        UtMoment(2011, 2, 22, 0, 0),  4069.5, 172.344, "22\u00B0 20' 37\" Vir", "22 Vir 20"},
+    SaturnCase{"StillSagittarius_2020_01_24", UtMoment(2020, 1, 24, 12, 0), 7328,   269.771, "29\u00B0 46' 16\" Sag", "29 Sag 46"}),
+    testsupport::RowName{});
+// clang-format on
+
+// A consistency check, not an independent reference: the Sun's longitude
+// is the Earth's heliocentric one, from the same element table, turned by
+// 180 degrees.
 TEST(PlanetTable, SunIsOppositeTheEarth) {
     for (double d : {-30000.0, 0.0, 1234.5, 18000.0}) {
         const OrbitPosition earth = OrbitPositionAt(Sun, d / 36525);
@@ -136,7 +189,8 @@ TEST(Moon, PositionWithoutASignKeepsThePreviousSignName) {
     EXPECT_EQ(ComputeMoonChart(UtMoment(2000, 1, 1, 12, 0).Observer, "Kataka").MoonSignName, "Thula");
 }
 
-// source: the text forms above; the sign number is the one the text names.
+// source: the text forms above (worked example and regression values); the
+// sign number is the one the text names.
 TEST(PositionText, SignNumberMatchesTheAbbreviation) {
     EXPECT_EQ(PositionSign(0.0), 0);
     EXPECT_EQ(PositionSign(29.9999), 0);
@@ -148,6 +202,7 @@ TEST(PositionText, SignNumberMatchesTheAbbreviation) {
     EXPECT_FALSE(PositionSign(INFINITY).has_value());
 }
 
+// A consistency check of each row against its own text.
 TEST(PlanetTable, EachRowCarriesTheSignItNames) {
     const ChartValues res = FullPass(UtMoment(2011, 2, 22, 17, 30));
     for (std::size_t row = 0; row < res.Rows.size(); ++row) {
@@ -156,6 +211,7 @@ TEST(PlanetTable, EachRowCarriesTheSignItNames) {
     }
 }
 
+// The solution is checked against Kepler's equation itself, E - e sin E = M.
 TEST(Kepler, StopsOnEveryInput) {
     // Eccentricities far outside the table's range cannot hang the solver.
     for (double e : {0.0, 0.249, 0.99, 1.0, 5.0})

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/SaturnTransits.hpp"
+#include "reading/SignTables.hpp"
 #include "reading/Timeline.hpp"
+#include "support/RunInOwnProcess.hpp"
 
 namespace {
 
@@ -68,6 +71,12 @@ TEST_F(Transits, EachFoundMomentSitsOnABoundaryBetweenTwoSigns) {
     }
 }
 
+// One computation's list of sign changes held against the list published for
+// those years, so a loop over one table rather than a row each.
+// source: independent reference, the dates of Saturn's sidereal (Lahiri)
+// ingresses as Indian almanacs publish them (24 January 2020 at 09:56 IST);
+// the hours of the other rows are regression values (48c5865, 2026-12-12),
+// within the half-day tolerance.
 TEST_F(Transits, WellKnownSiderealIngresses) {
     struct Case { const char* name; double jd; int from, to; };
     const Case cases[] = {
@@ -80,57 +89,71 @@ TEST_F(Transits, WellKnownSiderealIngresses) {
     const auto ingresses = engine::SaturnIngresses(ephemeris, Jd(2019, 1, 1, 0), Jd(2026, 1, 1, 0));
     ASSERT_EQ(ingresses.size(), std::size(cases));
     for (std::size_t k = 0; k < ingresses.size(); ++k) {
-        EXPECT_NEAR(ingresses[k].JdUt, cases[k].jd, ReferenceDays) << cases[k].name;
+        EXPECT_NEAR(ingresses[k].JdUt, cases[k].jd, ReferenceDays)
+            << cases[k].name << ": expected " << reading::UtcText(cases[k].jd) << ", got " << reading::UtcText(ingresses[k].JdUt);
         EXPECT_EQ(ingresses[k].From, cases[k].from) << cases[k].name;
         EXPECT_EQ(ingresses[k].To, cases[k].to) << cases[k].name;
     }
 }
 
-TEST_F(Transits, TimelineStretchesAreConsistent) {
+// Each Moon sign's timeline over a hundred years from a 1980 birth, checked
+// against the rules of its stretches (no reference values).
+class TimelineOfEachMoonSign : public testing::TestWithParam<int> {
+protected:
+    engine::PreciseEphemeris ephemeris;
+};
+
+TEST_P(TimelineOfEachMoonSign, StretchesAreConsistent) {
     const double birth = Jd(1980, 5, 5, 6);
-    for (int moon = 0; moon < 12; ++moon) {
-        const reading::Timeline t = reading::BuildTimeline(ephemeris, moon, birth, birth + 100 * 365.25);
-        ASSERT_GE(t.Periods.size(), 3u) << moon;
-        for (const auto& i : t.Ingresses) {
-            EXPECT_GE(i.JdUt, t.Start);
-            EXPECT_LE(i.JdUt, t.End);
+    const int moon = GetParam();
+    const reading::Timeline t = reading::BuildTimeline(ephemeris, moon, birth, birth + 100 * 365.25);
+    ASSERT_GE(t.Periods.size(), 3u) << moon;
+    for (const auto& i : t.Ingresses) {
+        EXPECT_GE(i.JdUt, t.Start) << reading::UtcText(i.JdUt);
+        EXPECT_LE(i.JdUt, t.End) << reading::UtcText(i.JdUt);
+    }
+    for (std::size_t k = 0; k < t.Periods.size(); ++k) {
+        const auto& p = t.Periods[k];
+        SCOPED_TRACE("period from " + reading::UtcText(p.Start));
+        if (k > 0) {
+            EXPECT_GT(p.Start, t.Periods[k - 1].End + 15 * 365.25) << "periods some twenty years apart";
         }
-        for (std::size_t k = 0; k < t.Periods.size(); ++k) {
-            const auto& p = t.Periods[k];
-            if (k > 0) {
-                EXPECT_GT(p.Start, t.Periods[k - 1].End + 15 * 365.25) << "periods some twenty years apart";
-            }
-            EXPECT_GT(p.End - p.Start, 6.5 * 365.25);
-            EXPECT_LT(p.End - p.Start, 9 * 365.25);
-            ASSERT_FALSE(p.Phases.empty());
-            EXPECT_EQ(p.Phases.front().Phase, reading::Phase::Rising) << "begins in the twelfth sign";
-            EXPECT_EQ(p.Phases.back().Phase, reading::Phase::Setting) << "ends leaving the second";
-            EXPECT_EQ(p.Phases.front().Start, p.Start);
-            EXPECT_EQ(p.Phases.back().End, p.End);
-            for (std::size_t j = 1; j < p.Phases.size(); ++j) {
-                const auto& a = p.Phases[j - 1];
-                const auto& b = p.Phases[j];
-                EXPECT_LE(a.End, b.Start) << "no overlaps";
-                // Touching phases change sign by one; a gap is a dip out of
-                // the three signs, which comes back to the same one.
-                if (a.End == b.Start) EXPECT_NE(a.Sign, b.Sign);
-                else EXPECT_EQ(a.Sign, b.Sign);
-                EXPECT_LT(b.Start - a.End, 365.25);
-            }
-            for (const auto& ph : p.Phases) {
-                const int away = ((ph.Sign - moon) % 12 + 12) % 12;
-                EXPECT_EQ(ph.Phase, away == 11 ? reading::Phase::Rising
-                                    : away == 0 ? reading::Phase::Peak
-                                                : reading::Phase::Setting);
-            }
+        EXPECT_GT(p.End - p.Start, 6.5 * 365.25);
+        EXPECT_LT(p.End - p.Start, 9 * 365.25);
+        ASSERT_FALSE(p.Phases.empty());
+        EXPECT_EQ(p.Phases.front().Phase, reading::Phase::Rising) << "begins in the twelfth sign";
+        EXPECT_EQ(p.Phases.back().Phase, reading::Phase::Setting) << "ends leaving the second";
+        EXPECT_EQ(p.Phases.front().Start, p.Start);
+        EXPECT_EQ(p.Phases.back().End, p.End);
+        for (std::size_t j = 1; j < p.Phases.size(); ++j) {
+            const auto& a = p.Phases[j - 1];
+            const auto& b = p.Phases[j];
+            EXPECT_LE(a.End, b.Start) << "no overlaps";
+            // Touching phases change sign by one; a gap is a dip out of
+            // the three signs, which comes back to the same one.
+            if (a.End == b.Start) EXPECT_NE(a.Sign, b.Sign);
+            else EXPECT_EQ(a.Sign, b.Sign);
+            EXPECT_LT(b.Start - a.End, 365.25);
         }
-        for (const auto& d : t.Dhaiya) {
-            const int away = ((d.Sign - moon) % 12 + 12) % 12;
-            EXPECT_EQ(away, d.Kind == reading::DhaiyaKind::Kantaka ? 3 : 7);
-            EXPECT_GT(d.End - d.Start, 1.5 * 365.25);
+        for (const auto& ph : p.Phases) {
+            const int away = ((ph.Sign - moon) % 12 + 12) % 12;
+            EXPECT_EQ(ph.Phase, away == 11 ? reading::Phase::Rising
+                                : away == 0 ? reading::Phase::Peak
+                                            : reading::Phase::Setting);
         }
     }
+    for (const auto& d : t.Dhaiya) {
+        SCOPED_TRACE("Dhaiya from " + reading::UtcText(d.Start));
+        const int away = ((d.Sign - moon) % 12 + 12) % 12;
+        EXPECT_EQ(away, d.Kind == reading::DhaiyaKind::Kantaka ? 3 : 7);
+        EXPECT_GT(d.End - d.Start, 1.5 * 365.25);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(MoonSigns, TimelineOfEachMoonSign, testing::Range(0, 12),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(reading::VedicNames[static_cast<std::size_t>(info.param)]);
+                         });
 
 TEST_F(Transits, RetrogradeReturnsShowAsTwoStretches) {
     // Kumbha Moon: Saturn entered Makara (Rising) in 2020 and Kumbha (Peak)
@@ -165,15 +188,20 @@ TEST(TimelineDates, LocalAndUniversalTexts) {
     EXPECT_EQ(reading::LocalDateText(jd, 300), "2020-01-23 23:30");   // 5 hours West
 }
 
+// The library's data folder belongs to the whole process: the check runs in
+// a process of its own.
 TEST(PreciseEphemeris, FallsBackWithoutItsFilesAndSaysSo) {
-    engine::PreciseEphemeris missing("/nonexistent-ephemeris-folder");
-    const auto saturn = missing.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
-    EXPECT_FALSE(missing.UsingDataFiles());
-    EXPECT_NEAR(saturn.Longitude, 270.0, 0.01) << "the built-in theory is close";
-    EXPECT_NE(missing.Description().find("built-in theory"), std::string::npos);
-    engine::PreciseEphemeris restored;  // puts the folder back for the other tests
-    (void)restored.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
-    EXPECT_TRUE(restored.UsingDataFiles());
+    testsupport::RunInOwnProcess([] {
+        engine::PreciseEphemeris missing("/nonexistent-ephemeris-folder");
+        const auto saturn = missing.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
+        EXPECT_FALSE(missing.UsingDataFiles());
+        // source: regression value (48c5865, 2026-12-12); the data files give 270.0 too.
+        EXPECT_NEAR(saturn.Longitude, 270.0, 0.01) << "the built-in theory is close";
+        EXPECT_NE(missing.Description().find("built-in theory"), std::string::npos) << missing.Description();
+        engine::PreciseEphemeris restored;  // a default one takes the data folder again
+        (void)restored.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
+        EXPECT_TRUE(restored.UsingDataFiles());
+    });
 }
 
 }  // namespace
@@ -192,6 +220,7 @@ TEST(TimelineTable, OneOrderOfTimeWithRetrogradeReturnsAndTheStayInForce) {
     double lastBlockStart = -1;
     int inForce = 0, returns = 0;
     for (const auto& r : rows) {
+        SCOPED_TRACE("row from " + reading::UtcText(r.Start));
         if (r.WholePeriod || r.Dhaiya) {
             EXPECT_GE(r.Start, lastBlockStart) << "blocks in order of time";
             lastBlockStart = r.Start;

@@ -1,11 +1,15 @@
 // Page addresses, the update question and the tell-a-friend submission.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 #include "app/SavedReading.hpp"
 #include "fakes/FakePlatform.hpp"
 #include "online/Pages.hpp"
 #include "online/TellAFriend.hpp"
 #include "online/UpdateQuestion.hpp"
+#include "support/RowName.hpp"
 
 namespace online {
 namespace {
@@ -47,6 +51,7 @@ protected:
     void Ask() { AskForUpdate(store, clock, prompt, pages); }
 };
 
+// source: worked example (the first start asks nothing and stores today).
 TEST_F(UpdateQuestionTest, KeyAndFirstStart) {
     EXPECT_EQ(LastUpdateCheckKey(), app::Scramble("Duration"));
     clock.Today = {2026, 12, 12};
@@ -56,39 +61,52 @@ TEST_F(UpdateQuestionTest, KeyAndFirstStart) {
     EXPECT_EQ(store.Values.begin()->first.first, "Settings");
 }
 
-TEST_F(UpdateQuestionTest, TheFourteenDayWindow) {
-    struct Case { const char* stored; bool asks; std::deque<bool> answers; bool downloads; };
-    const Case cases[] = {
-        {"2026-11-28", false, {}, false},      // 14 days ago
-        {"2026-12-26", false, {}, false},      // 14 days ahead
-        {"2026-12-12", false, {}, false},      // today
-        {"2026-11-27", true, {false}, false},  // 15 days ago, No
-        {"2026-11-27", true, {true}, true},    // 15 days ago, Yes
-        {"2027-01-11", true, {false}, false},  // 30 days ahead
-        {"2025-12-12", true, {false}, false},  // a year ago
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        store.Values.clear();
-        prompt.Messages.clear();
-        launcher.Opened.clear();
-        clock.Today = {2026, 12, 12};
-        Store(c.stored);
-        prompt.Answers = c.answers;
-        Ask();
-        EXPECT_EQ(prompt.Messages.size(), c.asks ? 1u : 0u) << c.stored;
-        if (c.asks) {
-            EXPECT_EQ(prompt.Messages[0].Text,
-                      "There maybe an update to this software available\rDo you want to check for an update?");
-            EXPECT_EQ(prompt.Messages[0].Icon, app::MessageIcon::Information);
-            EXPECT_EQ(Stored(), "2026-12-12") << c.stored;
-        } else {
-            EXPECT_EQ(Stored(), c.stored) << "unchanged";
-        }
-        EXPECT_EQ(launcher.Opened.size(), c.downloads ? 1u : 0u) << c.stored;
+// A stored date against today, 12 December 2026: whether the question comes,
+// the answers given, and whether the download page opens.
+struct WindowCase {
+    const char* Name;
+    const char* Stored;
+    bool Asks;
+    std::deque<bool> Answers;
+    bool Downloads;
+};
+
+class FourteenDayWindow : public UpdateQuestionTest, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(FourteenDayWindow, AsksOnlyOutsideIt) {
+    const WindowCase& c = GetParam();
+    clock.Today = {2026, 12, 12};
+    Store(c.Stored);
+    prompt.Answers = c.Answers;
+    Ask();
+    EXPECT_EQ(prompt.Messages.size(), c.Asks ? 1u : 0u) << "stored " << c.Stored;
+    if (c.Asks) {
+        EXPECT_EQ(prompt.Messages[0].Text,
+                  "There maybe an update to this software available\rDo you want to check for an update?");
+        EXPECT_EQ(prompt.Messages[0].Icon, app::MessageIcon::Information);
+        EXPECT_EQ(Stored(), "2026-12-12") << "today replaces " << c.Stored;
+    } else {
+        EXPECT_EQ(Stored(), c.Stored) << "unchanged";
     }
+    EXPECT_EQ(launcher.Opened.size(), c.Downloads ? 1u : 0u);
 }
 
+// source: worked examples (14 days either side, 15 days ago with No and with
+// Yes, 30 days ahead); today and a year ago are regression values (22bedfe,
+// 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(StoredDates, FourteenDayWindow, testing::Values(
+    WindowCase{"FourteenDaysAgo",   "2026-11-28", false, {},      false},
+    WindowCase{"FourteenDaysAhead", "2026-12-26", false, {},      false},
+    WindowCase{"Today",             "2026-12-12", false, {},      false},
+    WindowCase{"FifteenDaysAgoNo",  "2026-11-27", true,  {false}, false},
+    WindowCase{"FifteenDaysAgoYes", "2026-11-27", true,  {true},  true},
+    WindowCase{"ThirtyDaysAhead",   "2027-01-11", true,  {false}, false},
+    WindowCase{"AYearAgo",          "2025-12-12", true,  {false}, false}),
+    testsupport::RowName{});
+// clang-format on
+
+// source: worked example (a second start on the same day asks nothing).
 TEST_F(UpdateQuestionTest, TwiceOnOneDayAsksOnce) {
     Store("2026-10-01");
     prompt.Answers = {false, false};
@@ -99,20 +117,34 @@ TEST_F(UpdateQuestionTest, TwiceOnOneDayAsksOnce) {
 
 // A value that is no date counts as none: today is recorded without a
 // question, and the question comes back after two weeks as usual.
-TEST_F(UpdateQuestionTest, UnreadableValueCountsAsNoDate) {
-    for (const char* bad : {"12/01/2026", "2026-13-01", "2026-02-30", "yesterday", "2026-12-1x"}) {
-        store.Values.clear();
-        prompt.Messages.clear();
-        clock.Today = {2026, 12, 12};
-        Store(bad);
-        Ask();
-        EXPECT_TRUE(prompt.Messages.empty()) << bad;
-        EXPECT_EQ(Stored(), "2026-12-12") << bad;
-        clock.Today = {2026, 12, 27};
-        Ask();
-        EXPECT_EQ(prompt.Messages.size(), 1u) << bad;
-    }
+struct UnreadableCase {
+    const char* Name;
+    const char* Stored;
+};
+
+class UnreadableStoredValue : public UpdateQuestionTest, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableStoredValue, CountsAsNoDate) {
+    clock.Today = {2026, 12, 12};
+    Store(GetParam().Stored);
+    Ask();
+    EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_EQ(Stored(), "2026-12-12");
+    clock.Today = {2026, 12, 27};
+    Ask();
+    EXPECT_EQ(prompt.Messages.size(), 1u);
 }
+
+// source: regression values (22bedfe, 2026-12-12; the last row 673b571).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, UnreadableStoredValue, testing::Values(
+    UnreadableCase{"DayFirstWithSlashes", "12/01/2026"},
+    UnreadableCase{"Month13",             "2026-13-01"},
+    UnreadableCase{"February30",          "2026-02-30"},
+    UnreadableCase{"AWord",               "yesterday"},
+    UnreadableCase{"TrailingLetter",      "2026-12-1x"}),
+    testsupport::RowName{});
+// clang-format on
 
 TEST_F(UpdateQuestionTest, FailedWriteEndsQuietly) {
     Store("2026-01-01");
@@ -123,6 +155,7 @@ TEST_F(UpdateQuestionTest, FailedWriteEndsQuietly) {
     EXPECT_TRUE(launcher.Opened.empty()) << "the page opens only after the date is written";
 }
 
+// source: regression values (22bedfe, 2026-12-12), each counted on a calendar.
 TEST(DaysBetween, CountsCalendarDays) {
     EXPECT_EQ(DaysBetween({2026, 12, 12}, {2026, 11, 27}), -15);
     EXPECT_EQ(DaysBetween({2024, 2, 28}, {2024, 3, 1}), 2);
@@ -133,33 +166,50 @@ TellAFriendForm Valid() {
     return {"Asha", "asha@mail.example", "Have a look", "Ravi", "ravi@mail.example"};
 }
 
-TEST(TellAFriend, ChecksInTheirOrder) {
-    struct Case { const char* name; void (*change)(TellAFriendForm&); std::optional<std::string_view> message; };
-    const Case cases[] = {
-        {"valid", [](TellAFriendForm&) {}, std::nullopt},
-        {"both emails empty", [](TellAFriendForm& f) { f.YourEmail = ""; f.FriendEmail = ""; f.YourName = ""; },
-         "Please Enter Distinct Email Addresses"},
-        {"same email", [](TellAFriendForm& f) { f.FriendEmail = f.YourEmail; }, "Please Enter Distinct Email Addresses"},
-        {"placeholders", [](TellAFriendForm& f) { f.YourEmail = "Your Email Address"; f.FriendEmail = "Friend's Email Address"; },
-         "Please Enter Proper Email Address"},
-        {"no full stop", [](TellAFriendForm& f) { f.FriendEmail = "ravi@mail"; }, "Please Enter Proper Email Address"},
-        {"full stop before the at sign", [](TellAFriendForm& f) { f.FriendEmail = "r.avi@mail"; }, std::nullopt},
-        {"case differs", [](TellAFriendForm& f) { f.FriendEmail = "ASHA@mail.example"; }, std::nullopt},
-        {"name placeholder", [](TellAFriendForm& f) { f.YourName = "Your Name"; }, "Please Enter Your Name"},
-        {"name blank", [](TellAFriendForm& f) { f.YourName = "   "; f.Message = ""; }, "Please Enter Your Name"},
-        {"message", [](TellAFriendForm& f) { f.Message = "Your Message"; }, "Please Enter Your Message"},
-        {"friend's name", [](TellAFriendForm& f) { f.FriendName = ""; }, "Please Enter Your Friend's Name"},
-    };
-    for (const auto& c : cases) {
-        TellAFriendForm f = Valid();
-        c.change(f);
-        fakes::FakeLauncher launcher;
-        std::optional<std::string_view> message = CheckEmailAddresses(f);
-        if (!message) message = SubmitTellAFriend(f, launcher);
-        EXPECT_EQ(message, c.message) << c.name;
-        EXPECT_EQ(launcher.Opened.size(), c.message ? 0u : 1u) << c.name;
-    }
-    // The module's own checks of the two emails, after the window's.
+// A change to a valid form and the first message of the window's checks
+// and the submission's, or none (the referral page then opens).
+struct FormCase {
+    const char* Name;
+    void (*Change)(TellAFriendForm&);
+    std::optional<std::string_view> Message;
+};
+
+class TellAFriendCheck : public testing::TestWithParam<FormCase> {};
+
+TEST_P(TellAFriendCheck, InTheirOrder) {
+    const FormCase& c = GetParam();
+    TellAFriendForm f = Valid();
+    c.Change(f);
+    fakes::FakeLauncher launcher;
+    std::optional<std::string_view> message = CheckEmailAddresses(f);
+    if (!message) message = SubmitTellAFriend(f, launcher);
+    EXPECT_EQ(message, c.Message);
+    EXPECT_EQ(launcher.Opened.size(), c.Message ? 0u : 1u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Forms, TellAFriendCheck, testing::Values(
+    // source: worked examples (both emails empty or the same; the
+    // placeholders; no full stop; a full stop before the at sign; a case
+    // difference; the name placeholder and a name of blanks).
+    FormCase{"BothEmailsEmpty",          [](TellAFriendForm& f) { f.YourEmail = ""; f.FriendEmail = ""; f.YourName = ""; }, "Please Enter Distinct Email Addresses"},
+    FormCase{"SameEmail",                [](TellAFriendForm& f) { f.FriendEmail = f.YourEmail; }, "Please Enter Distinct Email Addresses"},
+    FormCase{"Placeholders",             [](TellAFriendForm& f) { f.YourEmail = "Your Email Address"; f.FriendEmail = "Friend's Email Address"; }, "Please Enter Proper Email Address"},
+    FormCase{"NoFullStop",               [](TellAFriendForm& f) { f.FriendEmail = "ravi@mail"; }, "Please Enter Proper Email Address"},
+    FormCase{"FullStopBeforeTheAtSign",  [](TellAFriendForm& f) { f.FriendEmail = "r.avi@mail"; }, std::nullopt},
+    FormCase{"CaseDiffers",              [](TellAFriendForm& f) { f.FriendEmail = "ASHA@mail.example"; }, std::nullopt},
+    FormCase{"NamePlaceholder",          [](TellAFriendForm& f) { f.YourName = "Your Name"; }, "Please Enter Your Name"},
+    FormCase{"NameBlank",                [](TellAFriendForm& f) { f.YourName = "   "; f.Message = ""; }, "Please Enter Your Name"},
+    // source: regression values (22bedfe, 2026-12-12).
+    FormCase{"Valid",                    [](TellAFriendForm&) {}, std::nullopt},
+    FormCase{"MessagePlaceholder",       [](TellAFriendForm& f) { f.Message = "Your Message"; }, "Please Enter Your Message"},
+    FormCase{"FriendsNameEmpty",         [](TellAFriendForm& f) { f.FriendName = ""; }, "Please Enter Your Friend's Name"}),
+    testsupport::RowName{});
+// clang-format on
+
+// The module's own checks of the two emails, after the window's.
+// source: regression values (22bedfe, 2026-12-12).
+TEST(TellAFriend, SubmissionChecksTheEmailPlaceholdersItself) {
     fakes::FakeLauncher launcher;
     TellAFriendForm f = Valid();
     f.YourEmail = "Your Email Address";

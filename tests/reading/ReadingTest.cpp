@@ -4,10 +4,12 @@
 #include <set>
 
 #include "reading/RashiReading.hpp"
+#include "support/RowName.hpp"
 
 namespace reading {
 namespace {
 
+// source: the program's documented sign tables.
 TEST(SignTables, IndexesRunFromAriesToPisces) {
     EXPECT_EQ(VedicNames[0], "Mesha");
     EXPECT_EQ(EnglishNames[0], "Aries");
@@ -19,16 +21,19 @@ TEST(SignTables, IndexesRunFromAriesToPisces) {
     EXPECT_EQ(CompatibleSigns[5], "Scorpio, Capricorn, Pisces, Cancer");
 }
 
+// source: the program's documented sign tables, their spacing kept.
 TEST(SignTables, RunsOfSpacesBelongToTheText) {
     EXPECT_EQ(HealthTexts[0],
               "You may be prone to blood circulation problems, head related illnesses and BP issues.   "
               "Your eyes also may create problems.");
-    EXPECT_TRUE(LooksTexts[4].starts_with("You are tall  and have broad"));
-    EXPECT_NE(LoveTexts[5].find(".  "), std::string_view::npos);
-    EXPECT_NE(LoveTexts[7].find(".  "), std::string_view::npos);
+    EXPECT_TRUE(LooksTexts[4].starts_with("You are tall  and have broad")) << LooksTexts[4];
+    EXPECT_NE(LoveTexts[5].find(".  "), std::string_view::npos) << LoveTexts[5];
+    EXPECT_NE(LoveTexts[7].find(".  "), std::string_view::npos) << LoveTexts[7];
 }
 
 TEST(SignTables, ProseEntriesHaveTheirFirstSentenceAndLength) {
+    // source: the program's documented sign tables: each entry's first
+    // sentence; the lengths are regression values (3642d4f, 2026-12-12).
     struct Entry { const SignTable* table; const char* name; std::array<const char*, 12> first; std::array<std::size_t, 12> length; };
     const Entry entries[] = {
         {&NatureTexts, "NatureTexts",
@@ -109,7 +114,8 @@ TEST_P(ComposeReadingStatus, DecidesAndConsumesTheSaturnSign) {
 }
 
 // source: the worked cases of the Sade Sati decision (first eight rows) and
-// the edge cases beside them.
+// the worked edge cases beside them (two signs away on either side, no Saturn
+// sign, an abbreviation is no sign name).
 INSTANTIATE_TEST_SUITE_P(
     WorkedCases, ComposeReadingStatus,
     testing::Values(StatusCase{"Kanya_Simha_Twelfth", "Kanya", "Simha", true, 12},
@@ -140,19 +146,40 @@ TEST(ComposeReading, CopiesEveryTableOfTheMoonSign) {
     EXPECT_EQ(r.SaturnSignEnglish, "Capricorn");
 }
 
-TEST(ComposeReading, UnknownMoonSignKeepsThePreviousReading) {
+// A Moon sign that is none of the twelve names leaves the reading, and the
+// Saturn sign, as they were.
+struct UnknownSignCase {
+    const char* Name;
+    const char* MoonSign;
+};
+
+class UnknownMoonSign : public testing::TestWithParam<UnknownSignCase> {};
+
+TEST_P(UnknownMoonSign, KeepsThePreviousReading) {
     RashiReading r;
     std::string saturn = "Simha";
     ComposeReading(r, "Kanya", saturn);
     const RashiReading before = r;
-    for (const char* bad : {"mesha", " Mesha", "Aries", "Ari", ""}) {
-        std::string s = "Mesha";
-        ComposeReading(r, bad, s);
-        EXPECT_EQ(r, before) << bad;
-        EXPECT_EQ(s, "Mesha") << "untouched for " << bad;
-    }
+    std::string s = "Mesha";
+    ComposeReading(r, GetParam().MoonSign, s);
+    EXPECT_EQ(r, before);
+    EXPECT_EQ(s, "Mesha") << "the Saturn sign is untouched";
 }
 
+// source: worked examples (lower case, a leading blank, the English name, an
+// abbreviation); the empty name is a regression value (3642d4f, 2026-12-12).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, UnknownMoonSign, testing::Values(
+    UnknownSignCase{"LowerCase",    "mesha"},
+    UnknownSignCase{"LeadingBlank", " Mesha"},
+    UnknownSignCase{"EnglishName",  "Aries"},
+    UnknownSignCase{"Abbreviation", "Ari"},
+    UnknownSignCase{"Empty",        ""}),
+    testsupport::RowName{});
+// clang-format on
+
+// source: worked example (the same Moon sign, passing or not, gives the same
+// interpretation).
 TEST(ComposeReading, InterpretationDoesNotDependOnTheStatus) {
     RashiReading passing, notPassing;
     std::string a = "Simha", b = "Makara";
@@ -166,8 +193,9 @@ TEST(ComposeReading, Remedies) {
     RashiReading r;
     std::string none;
     ComposeReading(r, "nothing", none);  // the remedies are written even then
-    EXPECT_TRUE(r.RemediesText.starts_with("Consult an astrologer before trying out the remedies.\r\n\r\n1. Wear"));
-    EXPECT_TRUE(r.RemediesText.ends_with("oil to a Brahman."));
+    EXPECT_TRUE(r.RemediesText.starts_with("Consult an astrologer before trying out the remedies.\r\n\r\n1. Wear"))
+        << r.RemediesText;
+    EXPECT_TRUE(r.RemediesText.ends_with("oil to a Brahman.")) << r.RemediesText;
     std::size_t breaks = 0;
     for (std::size_t p = 0; (p = r.RemediesText.find("\r\n", p)) != std::string::npos; p += 2) ++breaks;
     EXPECT_EQ(breaks, 5u);
