@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,12 @@ struct ShownMessage {
     app::MessageIcon Icon;
     bool operator==(const ShownMessage&) const = default;
 };
+
+// A message in a failure's text: its words and its icon.
+inline void PrintTo(const ShownMessage& m, std::ostream* out) {
+    constexpr const char* Icons[] = {"Error", "Information", "Question"};
+    *out << '"' << m.Text << "\" (" << Icons[static_cast<int>(m.Icon)] << ')';
+}
 
 class FakePrompt : public app::UserPrompt {
 public:

@@ -10,6 +10,7 @@
 
 #include "app/SavedReading.hpp"
 #include "cli/CliApp.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"TimelineOfAMoonSign",
                 {"timeline", "--moon-sign", "Meena", "--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", "{pdf}"},
                 {"Meena", "Timeline", "Sade Sati 1"}}),
-    [](const ::testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 
 TEST(CliPdfFailure, AFolderThatIsNotThereExitsOneAndWritesNothing) {
     QTemporaryDir dir;

@@ -19,6 +19,7 @@
 #include "report/Pagination.hpp"
 #include "report/Report.hpp"
 #include "report/ReportContent.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReportOnPaper, testing::Values(
     PaperSizeCase{"A4", QPageSize::A4},
     PaperSizeCase{"Letter", QPageSize::Letter},
     PaperSizeCase{"A5", QPageSize::A5}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 
 // The paginator on its own: one named row a rule.
 struct PaginationCase {
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{60, 0, false}, {30, 0, false}, {30, 0, false, 20}, {30, 0, false, 20}, {30, 0, false, 20}}, 100,
                        {0, 0, 1, 1, 2}},
         PaginationCase{"NoBlocksNoPages", {}, 100, {}}),
-    [](const ::testing::TestParamInfo<PaginationCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 
 struct PaperCase {
     const char* Name;
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaperCase{"Germany", QLocale::German, QLocale::Germany, QPageSize::A4},
                       PaperCase{"Spain", QLocale::Spanish, QLocale::Spain, QPageSize::A4},
                       PaperCase{"CLocale", QLocale::C, QLocale::AnyTerritory, QPageSize::A4}),
-    [](const ::testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.Name); });
+    testsupport::RowName{});
 
 TEST(WritePdf, AMissingFolderWritesNothing) {
     QTemporaryDir dir;

@@ -47,6 +47,8 @@
 #include "fakes/FakeDesktopServices.hpp"
 #include "fakes/FakePlatform.hpp"
 #include "fakes/TypedBirth.hpp"
+#include "support/RowName.hpp"
+#include "support/RunInOwnProcess.hpp"
 #include "reading/RashiReading.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
@@ -87,9 +89,6 @@ QString WriteFile(const QTemporaryDir& dir, const char* name, const std::string&
     file.write(QByteArray::fromStdString(bytes));
     return dir.filePath(name);
 }
-
-// A table row's own name as its test's name.
-constexpr auto RowName = [](const auto& info) { return std::string(info.param.name); };
 
 QString Text(QWidget* window, const QString& name) {
     auto* label = Find<QLabel>(window, name);
@@ -170,7 +169,7 @@ TEST_F(Desktop, StartShowsTheInputWindowOnly) {
 
 // The present as the system clock gives it in four kinds of zone (regression
 // values: the zone written as the picker writes it, negative East).
-struct PresentCase { const char* name; app::LocalMoment now; const char* hour; const char* minute; bool dst; };
+struct PresentCase { const char* Name; app::LocalMoment now; const char* hour; const char* minute; bool dst; };
 class CurrentDayPanel : public Desktop, public testing::WithParamInterface<PresentCase> {};
 
 TEST_P(CurrentDayPanel, OpensOnThePresent) {
@@ -199,13 +198,13 @@ INSTANTIATE_TEST_SUITE_P(Zones, CurrentDayPanel, testing::Values(
     PresentCase{"Berlin_in_summer", {2026, 7, 1, 23, 59, 60, true}, "-1", "0", true},
     PresentCase{"New_York", {2026, 1, 31, 0, 0, -300, false}, "5", "0", false},
     PresentCase{"Newfoundland", {2026, 1, 31, 0, 0, -210, false}, "3", "30", false}),
-    RowName);
+    testsupport::RowName{});
 
 // The random number picks the offer in front: 6 x r + 1, rounded half to
 // even. Rows 0, 0.25 and 0.99 are the program's worked examples (0.25 gives
 // 2.5, rounded to 2, the full-brand offer; 0.99 gives 6.94, 7, no change);
 // 0.4 (3.4, 3) is a regression value.
-struct CoBrandCase { const char* name; float r; int number; bool fullBrandInFront; };
+struct CoBrandCase { const char* Name; float r; int number; bool fullBrandInFront; };
 class CoBrand : public Desktop, public testing::WithParamInterface<CoBrandCase> {};
 
 TEST_P(CoBrand, RandomizePicksTheOffer) {
@@ -222,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, CoBrand, testing::Values(
     CoBrandCase{"r0_25_gives_2_the_full_brand", 0.25f, 2, true},
     CoBrandCase{"r0_4_gives_3", 0.4f, 3, false},
     CoBrandCase{"r0_99_gives_7", 0.99f, 7, false}),
-    RowName);
+    testsupport::RowName{});
 
 TEST_F(Desktop, SecondCopyOnlySaysSoAndEnds) {
     guard.Running = true;
@@ -292,7 +291,7 @@ TEST_F(Desktop, MenuCalculateDoesWhatTheButtonDoes) {
 // Each check spoils one entry of a birth that passes every check (worked
 // examples of the messages and their focus; the ranges are regression values).
 struct FailedCheckCase {
-    const char* name;
+    const char* Name;
     std::function<void(Desktop&)> spoil;
     ShownMessage message;
     const char* focus;
@@ -340,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, FailedCheck, testing::Values(
         {"Please Enter Degree of Longitude From 0 To 180", MessageIcon::Error}, "txtLonD(1)", 1},
     FailedCheckCase{"current_day_zone_minute_alone", [](Desktop& t) { t.Type("txtZoneMinute(1)", "30"); },
         {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(1)", 1}),
-    RowName);
+    testsupport::RowName{});
 
 TEST_F(Desktop, DigitFieldsTakeDigitsAndBackspaceOnly) {
     ASSERT_TRUE(app->Start());
@@ -1117,53 +1116,26 @@ TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
     EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
 }
 
+// The search path is the whole process's: changed in a process of its own.
 TEST(DesktopUrlLauncher, NoBrowserSaysSoWithTheAddress) {
-    // No program to open addresses with: the user is told where to go.
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
-    fakes::FakePrompt prompt;
-    ui::DesktopUrlLauncher launcher(prompt);
-    launcher.OpenUrl("http://velquorboard.example");
-    qputenv("PATH", path);
-    EXPECT_EQ(prompt.Messages,
-              (std::vector<ShownMessage>{{"The web page could not be opened. Its address is:\nhttp://velquorboard.example",
-                                          MessageIcon::Information}}));
+    testsupport::RunInOwnProcess([] {
+        // No program to open addresses with: the user is told where to go.
+        qputenv("PATH", "/nonexistent");
+        fakes::FakePrompt prompt;
+        ui::DesktopUrlLauncher launcher(prompt);
+        launcher.OpenUrl("http://velquorboard.example");
+        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{
+                                       {"The web page could not be opened. Its address is:\nhttp://velquorboard.example",
+                                        MessageIcon::Information}}));
+    });
 }
 
-TEST(QtSettingsStore, KeepsScrambledTextsAcrossInstances) {
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    const std::string key = app::Scramble("Duration"), value = app::Scramble("2026-12-12");
-    {
-        ui::QtSettingsStore store("sadesati-test");
-        EXPECT_EQ(store.ReadText("Settings", key), "");
-        EXPECT_TRUE(store.WriteText("Settings", key, value));
-    }
-    ui::QtSettingsStore again("sadesati-test");
-    EXPECT_EQ(again.ReadText("Settings", key), value);
-    EXPECT_TRUE(QFile::exists(dir.filePath("sadesati-test/sadesati-test.ini")));
-    // Through the update question: the next start, the same day, asks nothing.
-    fakes::FakeClock clock;
-    clock.Today = {2026, 12, 12};
-    fakes::FakePrompt prompt;
-    fakes::FakeLauncher launcher;
-    online::Pages pages(launcher);
-    online::AskForUpdate(again, clock, prompt, pages);
-    EXPECT_TRUE(prompt.Messages.empty());
-    clock.Today = {2027, 1, 1};
-    online::AskForUpdate(again, clock, prompt, pages);
-    EXPECT_EQ(prompt.Messages.size(), 1u);
-    EXPECT_EQ(app::Unscramble(ui::QtSettingsStore("sadesati-test").ReadText("Settings", key)), "2027-01-01");
-}
-
-// A settings file that is a pipe or a device, or a link to one, is never
-// read, written or replaced: the store is skipped quietly, and the update
-// question records nothing and asks nothing. The store is tried in a child
-// process, which a blocked read cannot outlive.
+// A settings file in a folder of the test's own. Where settings files live is
+// a setting of the whole process: each test points it there in a process of
+// its own.
 class SettingsFile : public testing::Test {
 protected:
     void SetUp() override {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
         ASSERT_TRUE(QDir(dir.path()).mkpath("sadesati-test"));
         ini = QFile::encodeName(dir.filePath("sadesati-test/sadesati-test.ini"));
         pipe = QFile::encodeName(dir.filePath("pipe"));
@@ -1171,13 +1143,48 @@ protected:
         ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
         haveDevice = ::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // the null device
     }
+    void WithSettingsHere(const std::function<void()>& body) {
+        testsupport::RunInOwnProcess([&] {
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+            body();
+        });
+    }
     QTemporaryDir dir;
     QByteArray ini, pipe, device;
     bool haveDevice = false;
 };
 
+TEST_F(SettingsFile, KeepsScrambledTextsAcrossInstances) {
+    WithSettingsHere([this] {
+        const std::string key = app::Scramble("Duration"), value = app::Scramble("2026-12-12");
+        {
+            ui::QtSettingsStore store("sadesati-test");
+            EXPECT_EQ(store.ReadText("Settings", key), "");
+            EXPECT_TRUE(store.WriteText("Settings", key, value));
+        }
+        ui::QtSettingsStore again("sadesati-test");
+        EXPECT_EQ(again.ReadText("Settings", key), value);
+        EXPECT_TRUE(QFile::exists(QFile::decodeName(ini)));
+        // Through the update question: the next start, the same day, asks nothing.
+        fakes::FakeClock clock;
+        clock.Today = {2026, 12, 12};
+        fakes::FakePrompt prompt;
+        fakes::FakeLauncher launcher;
+        online::Pages pages(launcher);
+        online::AskForUpdate(again, clock, prompt, pages);
+        EXPECT_TRUE(prompt.Messages.empty());
+        clock.Today = {2027, 1, 1};
+        online::AskForUpdate(again, clock, prompt, pages);
+        EXPECT_EQ(prompt.Messages.size(), 1u);
+        EXPECT_EQ(app::Unscramble(ui::QtSettingsStore("sadesati-test").ReadText("Settings", key)), "2027-01-01");
+    });
+}
+
+// A settings file that is a pipe or a device, or a link to one, is never
+// read, written or replaced: the store is skipped quietly, and the update
+// question records nothing and asks nothing.
 enum class SpecialFile { LinkToPipe, LinkToDevice, Pipe, Folder };
-struct SpecialFileCase { const char* name; SpecialFile kind; };
+struct SpecialFileCase { const char* Name; SpecialFile kind; };
 class SettingsInASpecialFile : public SettingsFile, public testing::WithParamInterface<SpecialFileCase> {};
 
 TEST_P(SettingsInASpecialFile, IsNeverUsed) {
@@ -1190,23 +1197,18 @@ TEST_P(SettingsInASpecialFile, IsNeverUsed) {
         case SpecialFile::Pipe: ASSERT_EQ(::mkfifo(ini.constData(), 0600), 0); break;
         case SpecialFile::Folder: ASSERT_EQ(::mkdir(ini.constData(), 0700), 0); break;
     }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(5);
+    WithSettingsHere([] {
+        ::alarm(5);  // a read that blocks ends the process, and the test fails
         ui::QtSettingsStore store("sadesati-test");
-        const bool nothingRead = store.ReadText("Settings", "k").empty();
-        const bool notWritten = !store.WriteText("Settings", "k", "v");
+        EXPECT_EQ(store.ReadText("Settings", "k"), "");
+        EXPECT_FALSE(store.WriteText("Settings", "k", "v"));
         fakes::FakeClock clock;
         fakes::FakePrompt prompt;
         fakes::FakeLauncher launcher;
         online::Pages pages(launcher);
         online::AskForUpdate(store, clock, prompt, pages);
-        ::_exit(nothingRead && notWritten && prompt.Messages.empty() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_TRUE(prompt.Messages.empty());
+    });
     struct stat st {};
     if (special) {
         EXPECT_TRUE(QFileInfo(QFile::decodeName(ini)).isSymLink());
@@ -1223,7 +1225,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SettingsInASpecialFile, testing::Values(
     SpecialFileCase{"link_to_a_device", SpecialFile::LinkToDevice},
     SpecialFileCase{"a_pipe", SpecialFile::Pipe},
     SpecialFileCase{"a_folder", SpecialFile::Folder}),
-    RowName);
+    testsupport::RowName{});
 
 // A link to a regular file is followed, and the link stays.
 TEST_F(SettingsFile, ALinkToARegularFileIsFollowed) {
@@ -1231,9 +1233,13 @@ TEST_F(SettingsFile, ALinkToARegularFileIsFollowed) {
     ASSERT_TRUE(real.open(QIODevice::WriteOnly));
     real.close();
     ASSERT_EQ(::symlink(QFile::encodeName(real.fileName()).constData(), ini.constData()), 0);
-    EXPECT_TRUE(ui::QtSettingsStore("sadesati-test").WriteText("Settings", "k", "v"));
-    EXPECT_EQ(ui::QtSettingsStore("sadesati-test").ReadText("Settings", "k"), "v");
+    WithSettingsHere([] {
+        EXPECT_TRUE(ui::QtSettingsStore("sadesati-test").WriteText("Settings", "k", "v"));
+        EXPECT_EQ(ui::QtSettingsStore("sadesati-test").ReadText("Settings", "k"), "v");
+    });
     EXPECT_TRUE(QFileInfo(QFile::decodeName(ini)).isSymLink());
+    QSettings written(QFile::decodeName(ini), QSettings::IniFormat);
+    EXPECT_EQ(written.value("Settings/k").toString(), "v") << "written through the link";
 }
 
 TEST_F(Desktop, PlaceSearchChecksThenSearches) {
@@ -1401,7 +1407,7 @@ TEST_F(GuardLock, SecondProcessSeesTheFirstAndAStaleLockIsTakenOver) {
 // machine's or a process that does not hold it, the lock is taken over; a
 // lock path that is no file never keeps the program from starting. Only a
 // lock held by a running copy counts.
-struct StaleLockCase { const char* name; QByteArray content; };
+struct StaleLockCase { const char* Name; QByteArray content; };
 class StaleLockContent : public GuardLock, public testing::WithParamInterface<StaleLockCase> {};
 
 TEST_P(StaleLockContent, IsTakenOver) {
@@ -1423,7 +1429,7 @@ INSTANTIATE_TEST_SUITE_P(Contents, StaleLockContent, testing::Values(
     StaleLockCase{"a_living_process_that_does_not_hold_it",
                   "1\nguard_probe\n" + QSysInfo::machineHostName().toLatin1() + "\n"},
     StaleLockCase{"a_huge_number", "99999999999999999999\n\n\n"}),
-    RowName);
+    testsupport::RowName{});
 
 TEST_F(GuardLock, APipeInItsPlaceKeepsNoCopyFromStarting) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);

@@ -7,6 +7,7 @@
 #include <QTimeZone>
 
 #include "atlas/ZoneCases.hpp"
+#include "support/RowName.hpp"
 
 namespace {
 
@@ -30,6 +31,6 @@ TEST_P(AgreesWithQTimeZone, OnOffsetAndDaylightSaving) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Tz, AgreesWithQTimeZone, testing::ValuesIn(zonecases::ZoneCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testsupport::RowName{});
 
 }  // namespace
