@@ -317,10 +317,11 @@ TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
     EXPECT_TRUE(opened.DetailsNote.empty());
 }
 
-TEST_F(VerdictTest, DamagedDetailsOpenLikeAOneLineFileWithANote) {
+// The one-line file the damaged ones below are compared with: the saved
+// file's first line alone, opened without details and without a note.
+TEST_F(VerdictTest, AOneLineFileOpensWithoutDetailsOrNote) {
     ASSERT_TRUE(session.RunCalculation(view));
     const std::string content = session.SavedContent();
-    // Without the details the file is its first line alone.
     EXPECT_EQ(content.substr(0, content.find("\r\n") + 2), SavedReadingContent("Makara"));
     Session oneLine;
     ASSERT_TRUE(oneLine.OpenSavedReading(SavedReadingContent("Makara"), UtcMoment{2025, 4, 1, 6, 30}));
