@@ -3,6 +3,7 @@
 // of the input window, read by the astronomy engine.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -23,6 +24,9 @@ struct BirthDetails {
     bool East = false;
     bool South = false;
     bool DST = false;
+    // The zone's side of Greenwich when the panel knows it (a zone from the
+    // atlas); otherwise the zone lies on the longitude's side.
+    std::optional<bool> ZoneEast;
     std::string ZoneHourText;    // current-day pass only, sign kept
     std::string ZoneMinuteText;  // current-day pass only, sign kept
 

@@ -39,15 +39,19 @@ engine::ObserverValues DeriveObserverValues(const BirthDetails& r) noexcept {
     if (r.East) v.Longitude = -v.Longitude;
     v.Latitude = r.LatDeg + r.LatMin / 60.0;
     if (r.South) v.Latitude = -v.Latitude;
-    if (r.DST) v.Zone = v.Longitude < 0 ? v.Zone + 1 : v.Zone - 1;
-    v.UT = v.Longitude < 0 ? v.LocalTime - v.Zone : v.LocalTime + v.Zone;
+    // The zone's side of Greenwich: as the atlas gave it, else the
+    // longitude's (inside the engine the longitude is negative East).
+    const bool east = r.ZoneEast.value_or(v.Longitude < 0);
+    if (r.DST) v.Zone = east ? v.Zone + 1 : v.Zone - 1;
+    v.UT = east ? v.LocalTime - v.Zone : v.LocalTime + v.Zone;
     return v;
 }
 
 long ZoneOffsetMinutes(const BirthDetails& r, double longitude) noexcept {
+    const bool east = r.ZoneEast.value_or(longitude < 0);
     long zone = 60L * r.ZoneHour + r.ZoneMinute;
-    if (r.DST) zone += longitude < 0 ? 60 : -60;
-    return longitude < 0 ? -zone : zone;
+    if (r.DST) zone += east ? 60 : -60;
+    return east ? -zone : zone;
 }
 
 engine::UniversalMoment PlanetTableMoment(const BirthDetails& r) {

@@ -7,10 +7,11 @@
 
 namespace app {
 
-// The record's date, clock time, zone and place. The zone's direction comes
-// from the longitude (East of Greenwich adds, West subtracts), not from any
-// sign typed; daylight saving moves the zone one hour further East. East at
-// 0 degrees counts as West.
+// The record's date, clock time, zone and place. The zone's direction is
+// the record's ZoneEast when the atlas gave it; otherwise it comes from the
+// longitude (East of Greenwich adds, West subtracts), not from any sign
+// typed. Daylight saving moves the zone one hour further East. East at 0
+// degrees counts as West.
 engine::ObserverValues DeriveObserverValues(const BirthDetails& record) noexcept;
 
 // The minutes to add to the record's local time to obtain universal time,

@@ -131,6 +131,10 @@ std::optional<SavedDetails> ParseDetails(std::string_view rest) {
         e.DstState = *dstState;
         e.East = *lonDir == "E";
         e.South = *latDir == "S";
+        if (const std::string* fromPlace = take(prefix + "zoneSigned")) {
+            if (*fromPlace != "1") return std::nullopt;
+            e.ZoneSigned = true;
+        }
         for (const TextKey& k : PanelTextKeys) {
             const std::string* value = take(prefix + std::string(k.Key));
             if (!value && k.Required) return std::nullopt;
@@ -164,6 +168,7 @@ std::string SavedReadingContent(std::string_view moonSign, const SavedDetails& d
         line(prefix + "dst", std::to_string(e.DstState));
         line(prefix + "lonDir", e.East ? "E" : "W");
         line(prefix + "latDir", e.South ? "S" : "N");
+        if (e.ZoneSigned) line(prefix + "zoneSigned", "1");
     }
     return out;
 }

@@ -19,6 +19,8 @@
 //   birth.lonDir=E               (E or W), birth.latDir=N (N or S)
 //   birth.city=...               (city, state, country: optional)
 //   birth.place=...              (optional: the atlas place and its zone id)
+//   birth.zoneSigned=1           (optional: the program wrote the zone fields,
+//                                 their sign is the zone's side of Greenwich)
 //   now.month=...                (the same keys for the current day)
 //
 // In values a backslash is written "\\", a carriage return "\r" and a line

@@ -38,6 +38,7 @@ PanelEntries CompleteCurrentDay(const PanelEntries& birth, PanelEntries now) {
     if (blank(now.ZoneHourText) && blank(now.ZoneMinuteText)) {
         now.ZoneHourText = birth.ZoneHourText;
         now.ZoneMinuteText = birth.ZoneMinuteText;
+        now.ZoneSigned = birth.ZoneSigned;
     }
     return now;
 }
@@ -61,6 +62,13 @@ void ApplyPanel(BirthDetails& r, const PanelEntries& e, bool currentDayPass) {
     r.DST = e.DstState != 0;
     r.East = e.East;
     r.South = e.South;
+    r.ZoneEast.reset();
+    if (e.ZoneSigned) {
+        const auto hours = ToInt16(e.ZoneHourText), minutes = ToInt16(e.ZoneMinuteText);
+        // Minutes to add to local time: negative East of Greenwich.
+        const int toUniversal = hours && minutes ? 60 * *hours + *minutes : 0;
+        if (toUniversal != 0) r.ZoneEast = toUniversal < 0;
+    }
 }
 
 std::string SignOfPlanetRow(std::string_view row) {

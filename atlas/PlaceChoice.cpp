@@ -69,7 +69,7 @@ AngleFields ToAngleFields(double degrees) noexcept {
     return {static_cast<int>(minutes / 60), static_cast<int>(minutes % 60), degrees < 0};
 }
 
-ZoneFields ToZoneFields(const ZoneState& state, double longitude) {
+ZoneFields ToZoneFields(const ZoneState& state) {
     ZoneFields f;
     f.Dst = state.DaylightSaving;
     const int fieldsEast = state.OffsetMinutes() - (f.Dst ? 60 : 0);
@@ -78,11 +78,6 @@ ZoneFields ToZoneFields(const ZoneState& state, double longitude) {
     const int toUniversal = -fieldsEast;
     f.HourText = std::to_string(toUniversal / 60);
     f.MinuteText = std::to_string(toUniversal % 60);
-    // The calculation: East of Greenwich (longitude above 0) the offset is
-    // |fields| + DST; West of it, -(|fields| - DST).
-    const int magnitude = std::abs(toUniversal);
-    const int reached = longitude > 0 ? magnitude + (f.Dst ? 60 : 0) : (f.Dst ? 60 : 0) - magnitude;
-    f.Reachable = reached == state.OffsetMinutes();
     return f;
 }
 
@@ -92,7 +87,7 @@ std::optional<PlaceAtMoment> ResolvePlace(const PlaceChoice& place, const CivilM
     PlaceAtMoment r;
     r.Zone = *listed;
     if (place.LocalMeanTime || listed->LocalMeanTime) r.Zone = LocalMeanTimeAt(place.Longitude);
-    r.Fields = ToZoneFields(r.Zone, place.Longitude);
+    r.Fields = ToZoneFields(r.Zone);
     r.Latitude = ToAngleFields(place.Latitude);
     r.Longitude = ToAngleFields(place.Longitude);
 
@@ -108,11 +103,6 @@ std::optional<PlaceAtMoment> ResolvePlace(const PlaceChoice& place, const CivilM
     r.Line += " on ";
     r.Line += date;
     r.Note = ZoneNote(r.Zone, local);
-    if (!r.Fields.Reachable) {
-        if (!r.Note.empty()) r.Note += ' ';
-        r.Note += "The calculation takes the zone on the longitude's side of Greenwich and cannot reach " +
-                  OffsetText(r.Zone.OffsetMinutes()) + " here.";
-    }
     return r;
 }
 

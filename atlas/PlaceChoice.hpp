@@ -47,16 +47,14 @@ AngleFields ToAngleFields(double degrees) noexcept;
 // the DST box. With daylight saving in force the fields hold the offset one
 // hour less and the box is ticked, since the calculation moves the zone one
 // hour further East for DST: war time +6:30 in India is "-5", "-30" and DST;
-// Britain's double summer time +2:00 is "-1", "0" and DST.
+// Britain's double summer time +2:00 is "-1", "0" and DST. The sign is the
+// zone's side of Greenwich, which the calculation takes from fields the
+// atlas wrote (Madrid, West of Greenwich at +1:00, is "-1", "0").
 struct ZoneFields {
     std::string HourText, MinuteText;
     bool Dst = false;
-    // False when the calculation, which takes the zone on the side of
-    // Greenwich of the longitude, cannot reach the offset from these fields
-    // (a zone East of Greenwich at a place West of it, as in Spain).
-    bool Reachable = true;
 };
-ZoneFields ToZoneFields(const ZoneState& state, double longitude);
+ZoneFields ToZoneFields(const ZoneState& state);
 
 // Everything a panel shows for a chosen place at a local date and time.
 struct PlaceAtMoment {

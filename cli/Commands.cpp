@@ -51,6 +51,14 @@ void SetNowAtPlace(PanelOptions& now, const atlas::Atlas& atlas) {
         SetMoment(now, local->Local.Year, local->Local.Month, local->Local.Day, local->Local.Hour, local->Local.Minute);
 }
 
+// A panel's entries from its options. The zone fields of a place from the
+// atlas say their side of Greenwich by their sign.
+app::PanelEntries EntriesAtPlace(const PanelOptions& o, const std::string& prefix, const std::optional<PlaceFill>& place) {
+    app::PanelEntries e = PanelEntriesOf(o, prefix);
+    e.ZoneSigned = place.has_value();
+    return e;
+}
+
 }  // namespace
 
 int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
@@ -58,8 +66,8 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     std::optional<atlas::Atlas> atlas;
     const auto birthPlace = ApplyPlace(birth, "birth", atlas, err);
     const auto nowPlace = ApplyPlace(now, "now", atlas, err);
-    const app::PanelEntries birthEntries = PanelEntriesOf(birth, "birth");
-    const app::PanelEntries nowEntries = PanelEntriesOf(now, "now");
+    const app::PanelEntries birthEntries = EntriesAtPlace(birth, "birth", birthPlace);
+    const app::PanelEntries nowEntries = EntriesAtPlace(now, "now", nowPlace);
     const std::string saveTarget = o.Save ? SaveTarget(*o.Save) : std::string();
     OptionsView view(o.Name, birthEntries, nowEntries);
     app::Session session;
@@ -123,16 +131,17 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
             atlas = LoadAtlas();
             SetNowAtPlace(now, *atlas);
         }
-        ApplyPlace(birth, "birth", atlas, err);
-        if (const auto place = ApplyPlace(now, "now", atlas, err)) placeZone = place->Choice.ZoneId;
+        const auto birthPlace = ApplyPlace(birth, "birth", atlas, err);
+        const auto nowPlace = ApplyPlace(now, "now", atlas, err);
+        if (nowPlace) placeZone = nowPlace->Choice.ZoneId;
         if (now.Date.empty() || now.Time.empty()) {
             // Today, in universal time, unless a moment is given.
             const app::UtcMoment utc = SystemClockNow();
             SetMoment(now, utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute);
             if (now.Zone.empty()) now.Zone = "0:0";
         }
-        const app::PanelEntries birthEntries = PanelEntriesOf(birth, "birth");
-        details = ReportDetails{o.Name, birthEntries, PanelEntriesOf(now, "now")};
+        const app::PanelEntries birthEntries = EntriesAtPlace(birth, "birth", birthPlace);
+        details = ReportDetails{o.Name, birthEntries, EntriesAtPlace(now, "now", nowPlace)};
         OptionsView view(o.Name.empty() ? std::string("-") : o.Name, birthEntries, details->Now);
         if (!session.RunCalculation(view)) {
             err << view.Failure()->Message << '\n';

@@ -268,6 +268,7 @@ app::PanelEntries DetailsPanel::Entries() const {
     e.StateText = S(state->text());
     e.CountryText = S(country->text());
     if (const auto& choice = place->Choice()) e.PlaceText = choice->ToText();
+    e.ZoneSigned = ZoneAsWritten();
     return e;
 }
 
@@ -284,6 +285,9 @@ void DetailsPanel::SetEntries(const app::PanelEntries& e) {
     dst->setCheckState(e.DstState == 0 ? Qt::Unchecked : e.DstState == 1 ? Qt::Checked : Qt::PartiallyChecked);
     (e.East ? east : west)->setChecked(true);
     (e.South ? south : north)->setChecked(true);
+    // Zone fields the program wrote keep their meaning.
+    writtenZone_.reset();
+    if (e.ZoneSigned) writtenZone_.emplace(zoneHour->text(), zoneMinute->text(), dst->isChecked());
     // A place chosen from the atlas comes back, and with it the zone for the
     // panel's date and time.
     if (const auto choice = atlas::PlaceChoice::FromText(e.PlaceText)) place->SetChoice(*choice);
@@ -301,6 +305,12 @@ void DetailsPanel::SetPresent(const app::LocalMoment& now) {
     zoneHour->setText(Q(zone.Hour));
     zoneMinute->setText(Q(zone.Minute));
     dst->setChecked(now.DaylightSaving);
+    writtenZone_.emplace(zoneHour->text(), zoneMinute->text(), now.DaylightSaving);
+}
+
+bool DetailsPanel::ZoneAsWritten() const {
+    if (place->ZoneFromPlace()) return true;
+    return writtenZone_ && *writtenZone_ == std::tuple{zoneHour->text(), zoneMinute->text(), dst->isChecked()};
 }
 
 QWidget* DetailsPanel::FieldOf(app::FocusField field) const {

@@ -99,8 +99,12 @@ private:
     void AddPlace(QGridLayout* grid, int& row, PlaceAtlas& places);
     void AddButtons(QGridLayout* grid, int row);
     void NameForScreenReaders();
+    // The zone fields still hold what the program wrote into them.
+    bool ZoneAsWritten() const;
 
     int panel_;
+    // Zone fields the program wrote (the system zone, a saved reading): hours, minutes, DST.
+    std::optional<std::tuple<QString, QString, bool>> writtenZone_;
 };
 
 }  // namespace ui

@@ -136,6 +136,7 @@ atlas::CivilMoment PlaceField::PanelMoment() const {
 void PlaceField::Refill() {
     if (!choice_) return;
     const auto at = atlas::ResolvePlace(*choice_, PanelMoment());
+    zoneFilled_ = at.has_value();
     if (!at) {
         c_.Line->setText(QStringLiteral("%1 is not in this computer's time zone database").arg(Q(choice_->ZoneId)));
         return;

@@ -317,6 +317,38 @@ TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
     EXPECT_TRUE(opened.DetailsNote.empty());
 }
 
+// Born in Madrid (3 deg 42' West) at noon on Central European Time (+1:00),
+// the zone as the atlas writes it: the birth is at 11:00 UT, and a saved
+// reading keeps the zone's side. Typed by hand, the same fields take the
+// longitude's side (13:00 UT), as they always have.
+TEST(SignedZone, MadridIsEastOfGreenwichInTimeAndIsSavedSo) {
+    fakes::FakeCalculationView view;
+    view.Name = "Lucía";
+    view.Panels[0] = Panel(3, "18", "1985", "12", "0", "-1", "0", "3", "42", false, "40", "25", false);
+    view.Panels[1] = Panel(3, "31", "2025", "12", "0", "-1", "0", "3", "42", false, "40", "25", false);
+    view.Panels[0].ZoneSigned = view.Panels[1].ZoneSigned = true;
+    Session session;
+    ASSERT_TRUE(session.RunCalculation(view));
+    // JD 2446143.0 is 18 March 1985 at 12:00 UT (swe_julday).
+    EXPECT_NEAR(*session.BirthJd, 2446143.0 - 1.0 / 24, 1e-9);
+    EXPECT_EQ(session.CurrentZoneMinutes, -60);
+
+    const std::string content = session.SavedContent();
+    EXPECT_NE(content.find("\r\nbirth.zoneSigned=1\r\n"), std::string::npos);
+    Session opened;
+    ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2025, 4, 1, 6, 30}));
+    EXPECT_TRUE(opened.HasDetails) << opened.DetailsNote;
+    EXPECT_TRUE(opened.UsedEntries[PersonalPanel].ZoneSigned);
+    EXPECT_EQ(opened.BirthJd, session.BirthJd);
+    // The present on the clocks of Madrid: 7:30 local.
+    EXPECT_EQ(opened.UsedEntries[CurrentDayPanel].HourText, "7");
+
+    view.Panels[0].ZoneSigned = view.Panels[1].ZoneSigned = false;
+    ASSERT_TRUE(session.RunCalculation(view));
+    EXPECT_NEAR(*session.BirthJd, 2446143.0 + 1.0 / 24, 1e-9);
+    EXPECT_EQ(session.SavedContent().find("zoneSigned"), std::string::npos) << "hand-typed files stay as they were";
+}
+
 // The one-line file the damaged ones below are compared with: the saved
 // file's first line alone, opened without details and without a note.
 TEST_F(VerdictTest, AOneLineFileOpensWithoutDetailsOrNote) {
@@ -365,6 +397,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedDetails, testing::Values(
     DamageCase{"MonthOutOfRange",        [](const std::string& c) { return Replaced(c, "birth.month=3", "birth.month=13"); }},
     DamageCase{"BadEscape",              [](const std::string& c) { return Replaced(c, "name=", "name=\\q"); }},
     DamageCase{"KeyTwice",               [](const std::string& c) { return c + "name=Other\r\n"; }},
+    DamageCase{"ZoneSignedNotOne",       [](const std::string& c) { return Replaced(c, "birth.lonDir=", "birth.zoneSigned=yes\r\nbirth.lonDir="); }},
     DamageCase{"UnknownAyanamsa",        [](const std::string& c) { return Replaced(c, "ayanamsa=lahiri", "ayanamsa=vedic"); }},
     DamageCase{"AnotherPersonsMoon",     [](const std::string& c) { return Replaced(c, "birth.day=18", "birth.day=3"); }},
     DamageCase{"LatitudeBeyondThePole",  [](const std::string& c) { return Replaced(c, "birth.latDeg=18", "birth.latDeg=99"); }},
@@ -377,6 +410,39 @@ TEST(MinutesText, ReadsWell) {
     EXPECT_EQ(MinutesText(1), "1 minute");
     EXPECT_EQ(MinutesText(46), "46 minutes");
 }
+
+// The zone fields' sign says the zone's side of Greenwich only when the
+// program wrote them (the atlas, the system's zone); typed by hand, the
+// longitude's side stands whatever their sign.
+struct SideCase {
+    const char* Name;
+    const char *Hour, *Minute;
+    bool Signed;
+    std::optional<bool> ZoneEast;
+};
+class ZoneSide : public testing::TestWithParam<SideCase> {};
+
+TEST_P(ZoneSide, ComesFromSignedFieldsOnly) {
+    const SideCase& c = GetParam();
+    PanelEntries e;
+    e.ZoneHourText = c.Hour;
+    e.ZoneMinuteText = c.Minute;
+    e.ZoneSigned = c.Signed;
+    BirthDetails r;
+    r.ZoneEast = !c.ZoneEast.value_or(true);  // a previous pass's side is not kept
+    ApplyPanel(r, e, false);
+    EXPECT_EQ(r.ZoneEast, c.ZoneEast);
+}
+
+// source: the picker's convention (negative East), regression values.
+INSTANTIATE_TEST_SUITE_P(Fields, ZoneSide, testing::Values(
+    SideCase{"SignedEast", "-1", "0", true, true},
+    SideCase{"SignedWest", "5", "0", true, false},
+    SideCase{"SignedMinutesOnlyEast", "0", "-30", true, true},
+    SideCase{"SignedZeroHasNoSide", "0", "0", true, std::nullopt},
+    SideCase{"TypedByHandHasNoSide", "-1", "0", false, std::nullopt},
+    SideCase{"SignedButNoNumber", "x", "0", true, std::nullopt}),
+    testsupport::RowName{});
 
 TEST(ObserverValues, ZoneDirectionFollowsTheLongitude) {
     BirthDetails r;
@@ -402,6 +468,7 @@ struct MomentCase {
     const char* minuteText;
     bool east, dst;
     std::array<int, 5> expected;  // year, month, day, hour, minute (UT)
+    std::optional<bool> zoneEast = std::nullopt;  // the zone's side, when the atlas gave it
 };
 
 class PlanetTableMomentTest : public testing::TestWithParam<MomentCase> {};
@@ -411,6 +478,7 @@ TEST_P(PlanetTableMomentTest, FollowsTheObserverMoment) {
     BirthDetails r;  // 3:00 local on 1 January
     r.Year = 2001; r.Month = 1; r.Day = 1; r.Hour = 3; r.Minute = 0;
     r.ZoneHour = 5; r.ZoneMinute = 30; r.LonDeg = 77; r.East = c.east; r.DST = c.dst;
+    r.ZoneEast = c.zoneEast;
     r.ZoneHourText = c.hourText;
     r.ZoneMinuteText = c.minuteText;
     const engine::UniversalMoment m = PlanetTableMoment(r);
@@ -431,7 +499,12 @@ INSTANTIATE_TEST_SUITE_P(Zones, PlanetTableMomentTest, testing::Values(
     MomentCase{"TextsThatAreNoNumbers", "abc", "99999", true, false, {2000, 12, 31, 21, 30}},
     MomentCase{"DaylightSavingEastAnHourEarlier", "5", "30", true, true, {2000, 12, 31, 20, 30}},
     MomentCase{"WestZoneForward", "5", "30", false, false, {2001, 1, 1, 8, 30}},
-    MomentCase{"DaylightSavingWestAnHourLess", "5", "30", false, true, {2001, 1, 1, 7, 30}}),
+    MomentCase{"DaylightSavingWestAnHourLess", "5", "30", false, true, {2001, 1, 1, 7, 30}},
+    // A zone from the atlas on the other side of Greenwich from its place
+    // (as Madrid, West of Greenwich on +1:00): the zone's side decides.
+    MomentCase{"AtlasZoneEastAtAWestPlace", "-5", "-30", false, false, {2000, 12, 31, 21, 30}, true},
+    MomentCase{"AtlasZoneEastAtAWestPlaceWithSaving", "-5", "-30", false, true, {2000, 12, 31, 20, 30}, true},
+    MomentCase{"AtlasZoneWestAtAnEastPlace", "5", "30", true, false, {2001, 1, 1, 8, 30}, false}),
     [](const testing::TestParamInfo<MomentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

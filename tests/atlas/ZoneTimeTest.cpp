@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ChartInput.hpp"
+#include "app/Session.hpp"
 #include "atlas/PlaceChoice.hpp"
 #include "atlas/ZoneTime.hpp"
 #include "atlas/ZoneCases.hpp"
@@ -103,7 +105,6 @@ struct FieldsCase {
     const char* Hour;
     const char* Minute;
     bool Dst;
-    bool Reachable;
     const char* Line;
 };
 class Fields : public testing::TestWithParam<FieldsCase> {};
@@ -118,25 +119,39 @@ TEST_P(Fields, AreWrittenAsThePickerWritesThem) {
     EXPECT_EQ(r->Fields.HourText, c.Hour) << c.Name;
     EXPECT_EQ(r->Fields.MinuteText, c.Minute) << c.Name;
     EXPECT_EQ(r->Fields.Dst, c.Dst) << c.Name;
-    EXPECT_EQ(r->Fields.Reachable, c.Reachable) << c.Name;
     EXPECT_EQ(r->Line, c.Line) << c.Name;
+
+    // The calculation reaches the zone's offset from the fields, whichever
+    // side of Greenwich the place lies (Madrid is West of it on +1:00).
+    app::PanelEntries e;
+    e.ZoneHourText = r->Fields.HourText;
+    e.ZoneMinuteText = r->Fields.MinuteText;
+    e.DstState = r->Fields.Dst ? 1 : 0;
+    e.ZoneSigned = true;
+    const atlas::AngleFields lon = atlas::ToAngleFields(c.Longitude);
+    e.LonDegText = std::to_string(lon.Degrees);
+    e.LonMinText = std::to_string(lon.Minutes);
+    e.East = !lon.Negative;
+    app::BirthDetails record;
+    app::ApplyPanel(record, e, false);
+    EXPECT_EQ(app::ZoneMinutes(record), -r->Zone.OffsetMinutes()) << c.Name;
 }
-// source: offsets from the tz database; the texts written, the reachability
-// and the lines are regression values (43b68c3, 2026-12-12).
+// source: offsets from the tz database; the texts written and the lines are
+// regression values (43b68c3, 2026-12-12).
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Zones, Fields, testing::Values(
-    FieldsCase{"IndiaStandard",     "Asia/Kolkata",     83.01, {2000, 1, 1, 12, 0}, "-5", "-30", false, true, "Asia/Kolkata, UTC+5:30 on 2000-01-01"},
-    FieldsCase{"IndiaWarTime",      "Asia/Kolkata",     83.01, {1942, 1, 1, 12, 0}, "-5", "-30", true,  true, "Asia/Kolkata, UTC+6:30 (war time) on 1942-01-01"},
-    FieldsCase{"MadrasTime",        "Asia/Kolkata",     80.28, {1900, 1, 1, 12, 0}, "-5", "-21", false, true, "Asia/Kolkata, UTC+5:21 on 1900-01-01"},
-    FieldsCase{"CambridgeDouble",   "Europe/London",     0.12, {1941, 6, 1, 12, 0}, "-1", "0",   true,  true, "Europe/London, UTC+2:00 (double summer time) on 1941-06-01"},
-    FieldsCase{"LondonDoubleWest",  "Europe/London",    -0.13, {1941, 6, 1, 12, 0}, "-1", "0",   true,  false, "Europe/London, UTC+2:00 (double summer time) on 1941-06-01"},
-    FieldsCase{"LondonSummerWest",  "Europe/London",    -0.13, {1990, 6, 1, 12, 0}, "0",  "0",   true,  true, "Europe/London, UTC+1:00 (daylight saving) on 1990-06-01"},
-    FieldsCase{"NewYorkStandard",   "America/New_York", -74.0, {1975, 1, 1, 12, 0}, "5",  "0",   false, true, "America/New_York, UTC-5:00 on 1975-01-01"},
-    FieldsCase{"NewYork1974",       "America/New_York", -74.0, {1974, 2, 1, 12, 0}, "5",  "0",   true,  true, "America/New_York, UTC-4:00 (daylight saving) on 1974-02-01"},
-    FieldsCase{"Newfoundland",      "America/St_Johns", -52.7, {2000, 1, 1, 12, 0}, "3",  "30",  false, true, "America/St_Johns, UTC-3:30 on 2000-01-01"},
-    FieldsCase{"SydneySummer",      "Australia/Sydney", 151.2, {2000, 1, 1, 12, 0}, "-10", "0",  true,  true, "Australia/Sydney, UTC+11:00 (daylight saving) on 2000-01-01"},
-    FieldsCase{"MadridWestOfZone",  "Europe/Madrid",     -3.7, {2000, 1, 1, 12, 0}, "-1", "0",   false, false, "Europe/Madrid, UTC+1:00 on 2000-01-01"},
-    FieldsCase{"LocalMeanTime1850", "Asia/Kolkata",     88.36, {1850, 1, 1, 12, 0}, "-5", "-53", false, true, "Asia/Kolkata, local mean time UTC+5:53 on 1850-01-01"}),
+    FieldsCase{"IndiaStandard",     "Asia/Kolkata",     83.01, {2000, 1, 1, 12, 0}, "-5", "-30", false, "Asia/Kolkata, UTC+5:30 on 2000-01-01"},
+    FieldsCase{"IndiaWarTime",      "Asia/Kolkata",     83.01, {1942, 1, 1, 12, 0}, "-5", "-30", true,  "Asia/Kolkata, UTC+6:30 (war time) on 1942-01-01"},
+    FieldsCase{"MadrasTime",        "Asia/Kolkata",     80.28, {1900, 1, 1, 12, 0}, "-5", "-21", false, "Asia/Kolkata, UTC+5:21 on 1900-01-01"},
+    FieldsCase{"CambridgeDouble",   "Europe/London",     0.12, {1941, 6, 1, 12, 0}, "-1", "0",   true,  "Europe/London, UTC+2:00 (double summer time) on 1941-06-01"},
+    FieldsCase{"LondonDoubleWest",  "Europe/London",    -0.13, {1941, 6, 1, 12, 0}, "-1", "0",   true,  "Europe/London, UTC+2:00 (double summer time) on 1941-06-01"},
+    FieldsCase{"LondonSummerWest",  "Europe/London",    -0.13, {1990, 6, 1, 12, 0}, "0",  "0",   true,  "Europe/London, UTC+1:00 (daylight saving) on 1990-06-01"},
+    FieldsCase{"NewYorkStandard",   "America/New_York", -74.0, {1975, 1, 1, 12, 0}, "5",  "0",   false, "America/New_York, UTC-5:00 on 1975-01-01"},
+    FieldsCase{"NewYork1974",       "America/New_York", -74.0, {1974, 2, 1, 12, 0}, "5",  "0",   true,  "America/New_York, UTC-4:00 (daylight saving) on 1974-02-01"},
+    FieldsCase{"Newfoundland",      "America/St_Johns", -52.7, {2000, 1, 1, 12, 0}, "3",  "30",  false, "America/St_Johns, UTC-3:30 on 2000-01-01"},
+    FieldsCase{"SydneySummer",      "Australia/Sydney", 151.2, {2000, 1, 1, 12, 0}, "-10", "0",  true,  "Australia/Sydney, UTC+11:00 (daylight saving) on 2000-01-01"},
+    FieldsCase{"MadridWestOfZone",  "Europe/Madrid",     -3.7, {2000, 1, 1, 12, 0}, "-1", "0",   false, "Europe/Madrid, UTC+1:00 on 2000-01-01"},
+    FieldsCase{"LocalMeanTime1850", "Asia/Kolkata",     88.36, {1850, 1, 1, 12, 0}, "-5", "-53", false, "Asia/Kolkata, local mean time UTC+5:53 on 1850-01-01"}),
     testsupport::RowName{});
 // clang-format on
 

@@ -81,6 +81,22 @@ TEST(CliPlaces, BirthPlaceStandsForCoordinatesZoneAndDst) {
     EXPECT_FALSE(p.contains("nowPlace"));
 }
 
+// source: tz database (Europe/Madrid, UTC+1:00 in January 1942 and since).
+// Madrid lies West of Greenwich on a zone East of it: noon there is 11:00
+// UT, the moment typed by hand as 11:00 at Greenwich's zone.
+TEST(CliPlaces, APlaceWestOfGreenwichOnAnEastZone) {
+    const Outcome byPlace = RunCli(Reading({"--birth-place", "Madrid, ES"}));
+    ASSERT_EQ(byPlace.code, 0) << byPlace.err;
+    auto args = Reading({"--birth-zone", "0:0", "--birth-lon", "3:42W", "--birth-lat", "40:25N"});
+    args[6] = "11:00";
+    const Outcome byHand = RunCli(args);
+    ASSERT_EQ(byHand.code, 0) << byHand.err;
+    const auto p = nlohmann::json::parse(byPlace.out);
+    EXPECT_EQ(p["birthPlace"]["utcOffsetMinutes"], 60);
+    EXPECT_TRUE(p["birthPlace"]["note"].is_null()) << p["birthPlace"]["note"];
+    EXPECT_EQ(p["moonPosition"], nlohmann::json::parse(byHand.out)["moonPosition"]);
+}
+
 // source: independent arithmetic, 83.0104 degrees at 4 minutes a degree is
 // 332.04 minutes.
 TEST(CliPlaces, LocalMeanTimeOnRequest) {

@@ -522,6 +522,40 @@ TEST_F(Desktop, ASavedReadingKeepsTheChosenPlace) {
     EXPECT_EQ(Main()->PlaceChoiceOf(1)->ZoneId, "Asia/Kolkata");
 }
 
+// Madrid lies West of Greenwich on Central European Time (+1:00). Chosen from
+// the atlas, and with the system's zone for today, the zones are taken on
+// their own side of Greenwich: born at noon, 11:00 UT. A zone field edited
+// by hand takes the longitude's side again (13:00 UT).
+TEST_F(Desktop, AZoneTheProgramWroteKeepsItsSideOfGreenwich) {
+    clock.Local = {2025, 3, 31, 12, 0, 60, false};
+    ASSERT_TRUE(app->Start());
+    Type("txtName", "Lucia");
+    Choose("cboMonth(0)", 2);
+    Choose("cboDate(0)", 17);
+    Choose("cboYear(0)", 1985 - 1901);
+    Choose("cboHH(0)", 12);
+    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Madrid", "Madrid", "Spain", "ES", "Europe/Madrid", 40.4165, -3.70256, false});
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "-1");
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(1)")->isChecked()) << "West";
+    EXPECT_FALSE(Text(Main(), "lblPlace(0)").contains("cannot")) << Text(Main(), "lblPlace(0)").toStdString();
+    Click(Main(), "cmdNext");
+    Click(Main(), "cmdRashi");
+    ASSERT_NE(Result(), nullptr);
+    // JD 2446143.0 is 18 March 1985 at 12:00 UT.
+    EXPECT_NEAR(app->Session().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
+    EXPECT_EQ(app->Session().CurrentZoneMinutes, -60) << "the system's zone, East of Greenwich";
+
+    Click(Result(), "cmdBack");
+    Main()->ShowPanel(0);
+    auto* minutes = Find<QLineEdit>(Main(), "txtZoneMinute(0)");
+    minutes->clear();
+    Type("txtZoneMinute(0)", "0");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Entered by hand");
+    Click(Main(), "cmdNext");
+    Click(Main(), "cmdRashi");
+    EXPECT_NEAR(app->Session().BirthJd.value_or(0), 2446143.0 + 1.0 / 24, 1e-9);
+}
+
 TEST_F(Desktop, TimelineDatesOnTheChosenPlacesClocks) {
     // The current day in New York on 1 July 2026: its dates are on New York's
     // clocks, daylight saving included, in summer and in winter alike.
