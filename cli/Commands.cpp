@@ -158,7 +158,10 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     }
     TimelineFacts facts;
     facts.Timeline = session.Timeline(o.Years);
-    facts.Position = reading::DescribePosition(facts.Timeline, session.CurrentJd, session.CurrentZoneMinutes);
+    // Its dates as the table writes them: on the place's clocks when it came from the atlas.
+    facts.Position = reading::DescribePosition(facts.Timeline, session.CurrentJd, [&](double jd) {
+        return ClockDateText(placeZone, session.CurrentZoneMinutes, jd, false);
+    });
     facts.Disagreement = session.ClassicDisagreement();
     facts.Boundary = session.NatalMoonBoundary();
     if (!o.Pdf.empty() && WritePdfReport(session, details ? &*details : nullptr, o.Pdf, o.Years, err) != 0) return 1;

@@ -62,6 +62,10 @@ void WriteCalculatedReading(std::ostream& out, app::Session& session);
 // `open`: a saved reading told against Saturn's sign at `when`.
 void WriteSavedReading(std::ostream& out, const app::Session& session, const std::string& path,
                        const app::UtcMoment& when);
+// A moment as "YYYY-MM-DD HH:MM", or the date alone, on the clocks of
+// `placeZone` (daylight saving included) when it names a zone the system
+// knows, else in the zone given as the minutes to add to local time.
+std::string ClockDateText(const std::string& placeZone, long zoneMinutes, double jdUt, bool withTime);
 // `timeline`: dates on the clocks of `placeZone` when it names a zone of the
 // atlas, else in the current day's zone.
 void WriteTimeline(std::ostream& out, app::Session& session, const TimelineFacts& facts, const std::string& placeZone);

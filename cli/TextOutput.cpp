@@ -99,23 +99,21 @@ void WriteSavedReading(std::ostream& out, const app::Session& session, const std
     if (!session.DetailsNote.empty()) Wrapped(out, session.DetailsNote, "");
 }
 
+std::string ClockDateText(const std::string& placeZone, long zoneMinutes, double jd, bool withTime) {
+    // "YYYY-MM-DD HH:MM EDT" on the place's clocks, cut to the date and time.
+    if (!placeZone.empty())
+        if (const auto local = atlas::CivilTimeText(placeZone, jd)) return local->substr(0, withTime ? 16 : 10);
+    return withTime ? reading::LocalDateText(jd, zoneMinutes) : reading::LocalDayText(jd, zoneMinutes);
+}
+
 void WriteTimeline(std::ostream& out, app::Session& session, const TimelineFacts& facts, const std::string& placeZone) {
     const reading::Timeline& timeline = facts.Timeline;
     const long zone = session.CurrentZoneMinutes;
     const auto sign = [](int s) { return app::SignName(s); };
     // Dates on the clocks of the current day's place, daylight saving
     // included, when it came from the atlas; else in the current day's zone.
-    const auto dateText = [&](double jd) {
-        if (!placeZone.empty())
-            if (const auto t = atlas::CivilTimeAt(placeZone, jd)) {
-                char text[32];
-                std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t->Local.Year, t->Local.Month,
-                              t->Local.Day, t->Local.Hour, t->Local.Minute);
-                return std::string(text);
-            }
-        return reading::LocalDateText(jd, zone);
-    };
-    const auto dayText = [&](double jd) { return dateText(jd).substr(0, 10); };
+    const auto dateText = [&](double jd) { return ClockDateText(placeZone, zone, jd, true); };
+    const auto dayText = [&](double jd) { return ClockDateText(placeZone, zone, jd, false); };
     const std::string zoneText = !placeZone.empty() ? placeZone + " time" : zone == 0 ? "UT" : "the current day's zone";
     out << "Sade Sati timeline, Moon sign " << session.MoonSign << " (dates in " << zoneText << ")\n";
     out << "Saturn by the " << session.Precise().Description() << ".\n";

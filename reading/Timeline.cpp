@@ -188,6 +188,10 @@ std::string UtcText(double jdUt) {
 }
 
 std::string DescribePosition(const Timeline& t, double jd, long zone) {
+    return DescribePosition(t, jd, [zone](double day) { return LocalDayText(day, zone); });
+}
+
+std::string DescribePosition(const Timeline& t, double jd, const std::function<std::string(double)>& day) {
     const TimelinePosition at = Locate(t, jd);
     if (at.Period) {
         std::string sentence;
@@ -197,15 +201,14 @@ std::string DescribePosition(const Timeline& t, double jd, long zone) {
         } else {
             sentence = "You are in Sade Sati, with Saturn stepped back out of its three signs for a while";
         }
-        return sentence + "; this Sade Sati began on " + LocalDayText(at.Period->Start, zone) + " and ends on " +
-               LocalDayText(at.Period->End, zone) + ".";
+        return sentence + "; this Sade Sati began on " + day(at.Period->Start) + " and ends on " + day(at.Period->End) + ".";
     }
     std::string sentence = "You are not in Sade Sati";
     for (const auto& d : t.Dhaiya)
         if (jd >= d.Start && jd < d.End)
             sentence += ", but Saturn is in your " + std::string(DhaiyaName(d.Kind)) + " Dhaiya (" +
-                        std::string(VedicNames[static_cast<std::size_t>(d.Sign)]) + ") until " + LocalDayText(d.End, zone);
-    if (at.NextPeriod) return sentence + "; the next Sade Sati begins on " + LocalDayText(at.NextPeriod->Start, zone) + ".";
+                        std::string(VedicNames[static_cast<std::size_t>(d.Sign)]) + ") until " + day(d.End);
+    if (at.NextPeriod) return sentence + "; the next Sade Sati begins on " + day(at.NextPeriod->Start) + ".";
     return sentence + "; none begins within this timeline.";
 }
 

@@ -3,6 +3,7 @@
 // Sade Sati with their phases, the Dhaiya stretches, and where a given moment
 // falls among them.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,7 +103,11 @@ std::string LocalDayText(double jdUt, long zoneMinutes);
 // "YYYY-MM-DDTHH:MM:SSZ".
 std::string UtcText(double jdUt);
 
-// One plain sentence about a moment's place in the timeline.
+// One plain sentence about a moment's place in the timeline, its dates in a
+// zone given as the minutes to add to local time.
 std::string DescribePosition(const Timeline& timeline, double jdUt, long zoneMinutes);
+// The same with each date ("YYYY-MM-DD") written by `dayText`: on a
+// place's own clocks, daylight saving included.
+std::string DescribePosition(const Timeline& timeline, double jdUt, const std::function<std::string(double)>& dayText);
 
 }  // namespace reading

@@ -14,6 +14,7 @@
 #include "online/UpdateQuestion.hpp"
 #include "ui/frmResult.hpp"
 #include "ui/frmTimeZone.hpp"
+#include "ui/Text.hpp"
 
 namespace ui {
 namespace {
@@ -98,7 +99,10 @@ void DesktopApp::ShowResultWindow() {
     if (session_.HasDetails)
         if (const auto place = atlas::PlaceChoice::FromText(session_.UsedEntries[app::CurrentDayPanel].PlaceText))
             facts.ZoneId = place->ZoneId;
-    facts.Position = "By the Swiss Ephemeris: " + reading::DescribePosition(facts.Timeline, facts.Now, facts.ZoneMinutes);
+    // Its dates as the table writes them: on the place's clocks when it came from the atlas.
+    facts.Position = "By the Swiss Ephemeris: " +
+                     reading::DescribePosition(facts.Timeline, facts.Now,
+                                               [&facts](double jd) { return S(TimelineDate(facts, jd, false)); });
     facts.Ephemeris = session_.Precise().Description();
     facts.Disagreement = extras.Disagreement;
     if (extras.MoonBoundary) facts.MoonBoundary = extras.MoonBoundary->Sentence;

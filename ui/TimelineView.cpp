@@ -31,16 +31,9 @@ TimelineBand::TimelineBand(const TimelineFacts& facts, QWidget* parent) : QWidge
 }
 
 QString TimelineDate(const TimelineFacts& facts, double jd, bool withTime) {
+    // "YYYY-MM-DD HH:MM EDT" on the place's clocks, cut to the date and time.
     if (!facts.ZoneId.empty())
-        if (const auto local = atlas::CivilTimeAt(facts.ZoneId, jd)) {
-            const atlas::CivilMoment& c = local->Local;
-            const QString day = QStringLiteral("%1-%2-%3")
-                                    .arg(c.Year, 4, 10, QLatin1Char('0'))
-                                    .arg(c.Month, 2, 10, QLatin1Char('0'))
-                                    .arg(c.Day, 2, 10, QLatin1Char('0'));
-            if (!withTime) return day;
-            return day + QStringLiteral(" %1:%2").arg(c.Hour, 2, 10, QLatin1Char('0')).arg(c.Minute, 2, 10, QLatin1Char('0'));
-        }
+        if (const auto local = atlas::CivilTimeText(facts.ZoneId, jd)) return Q(local->substr(0, withTime ? 16 : 10));
     return Q(withTime ? reading::LocalDateText(jd, facts.ZoneMinutes) : reading::LocalDayText(jd, facts.ZoneMinutes));
 }
 

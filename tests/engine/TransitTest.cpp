@@ -172,6 +172,11 @@ TEST_F(Transits, RetrogradeReturnsShowAsTwoStretches) {
     EXPECT_EQ(reading::DescribePosition(t, Jd(2026, 12, 12, 0), 0),
               "You are in the Setting phase of Sade Sati (Saturn in Meena); this Sade Sati began on 2020-01-24 and "
               "ends on " + reading::LocalDayText(it->End, 0) + ".");
+    // Written on a place's own clocks, every date goes through the writer.
+    const auto marked = [](double jd) { return "<" + reading::LocalDayText(jd, 0) + ">"; };
+    EXPECT_EQ(reading::DescribePosition(t, Jd(2026, 12, 12, 0), marked),
+              "You are in the Setting phase of Sade Sati (Saturn in Meena); this Sade Sati began on <2020-01-24> and "
+              "ends on <" + reading::LocalDayText(it->End, 0) + ">.");
     const auto at = reading::Locate(t, Jd(2022, 5, 15, 0));
     ASSERT_NE(at.CurrentPhase, nullptr);
     EXPECT_EQ(at.CurrentPhase->Phase, Peak);

@@ -571,9 +571,18 @@ TEST_F(Desktop, TimelineDatesOnTheChosenPlacesClocks) {
     EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("on the clocks of America/New_York"));
     // The first row, the Ashtama Dhaiya at birth, starts as New York's clocks showed it.
     auto* table = Find<QTableWidget>(Result(), "tblTimeline");
-    const double start = app->Session().Timeline().Dhaiya.front().Start;
+    const reading::Timeline timeline = app->Session().Timeline();
+    const double start = timeline.Dhaiya.front().Start;
     EXPECT_EQ(table->item(0, 3)->text().toStdString(),
               atlas::CivilTimeText("America/New_York", start).value_or("").substr(0, 16));
+    // The sentence above the table dates on the same clocks: the next Sade
+    // Sati (Saturn into Mithuna, 2032) begins on New York's date.
+    const auto next = std::find_if(timeline.Periods.begin(), timeline.Periods.end(),
+                                   [&](const auto& p) { return p.Start > app->Session().CurrentJd; });
+    ASSERT_NE(next, timeline.Periods.end());
+    const std::string day = atlas::CivilTimeText("America/New_York", next->Start).value_or("").substr(0, 10);
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").endsWith(QString::fromStdString("begins on " + day + ".")))
+        << Text(Result(), "lblTimelinePosition").toStdString();
 }
 
 TEST_F(Desktop, AOneLineFileSaysItHoldsNoBirthDetails) {
