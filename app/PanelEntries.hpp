@@ -22,8 +22,8 @@ struct PanelEntries {
     bool South = false;            // "South" chosen ("North" is the start value)
     std::string CityText, StateText, CountryText;  // not read by the calculation
     std::string PlaceText;  // the atlas place chosen for the panel, in its own text form; empty when typed by hand
-    // The zone fields as the program wrote them, from the atlas place or the
-    // system's zone, and not edited since: their sign says the zone's side
+    // The zone fields as the program wrote them (the atlas place, the time
+    // zone picker, the system's zone) and not edited since: their sign says the zone's side
     // of Greenwich (negative East), which may differ from the longitude's
     // (Spain lies West of Greenwich on Central European Time). Zone fields
     // typed by hand take the longitude's side, whatever their sign.

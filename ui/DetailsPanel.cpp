@@ -287,7 +287,7 @@ void DetailsPanel::SetEntries(const app::PanelEntries& e) {
     (e.South ? south : north)->setChecked(true);
     // Zone fields the program wrote keep their meaning.
     writtenZone_.reset();
-    if (e.ZoneSigned) writtenZone_.emplace(zoneHour->text(), zoneMinute->text(), dst->isChecked());
+    if (e.ZoneSigned) writtenZone_.emplace(zoneHour->text(), zoneMinute->text());
     // A place chosen from the atlas comes back, and with it the zone for the
     // panel's date and time.
     if (const auto choice = atlas::PlaceChoice::FromText(e.PlaceText)) place->SetChoice(*choice);
@@ -305,12 +305,19 @@ void DetailsPanel::SetPresent(const app::LocalMoment& now) {
     zoneHour->setText(Q(zone.Hour));
     zoneMinute->setText(Q(zone.Minute));
     dst->setChecked(now.DaylightSaving);
-    writtenZone_.emplace(zoneHour->text(), zoneMinute->text(), now.DaylightSaving);
+    writtenZone_.emplace(zoneHour->text(), zoneMinute->text());
+}
+
+void DetailsPanel::SetPickedZone(const QString& hour, const QString& minute) {
+    zoneHour->setText(hour);
+    zoneMinute->setText(minute);
+    writtenZone_.emplace(hour, minute);
+    place->EnteredByHand();
 }
 
 bool DetailsPanel::ZoneAsWritten() const {
-    if (place->ZoneFromPlace()) return true;
-    return writtenZone_ && *writtenZone_ == std::tuple{zoneHour->text(), zoneMinute->text(), dst->isChecked()};
+    const std::pair texts{zoneHour->text(), zoneMinute->text()};
+    return (writtenZone_ && *writtenZone_ == texts) || (place->WrittenZone() && *place->WrittenZone() == texts);
 }
 
 QWidget* DetailsPanel::FieldOf(app::FocusField field) const {

@@ -75,6 +75,9 @@ public:
     void SetEntries(const app::PanelEntries& entries);
     // The present moment and the system's zone.
     void SetPresent(const app::LocalMoment& now);
+    // Zone texts from the time zone picker: they are typed by hand no
+    // longer, and keep the side of Greenwich their sign says.
+    void SetPickedZone(const QString& hour, const QString& minute);
     // The control a failed check points at.
     QWidget* FieldOf(app::FocusField field) const;
 
@@ -99,12 +102,14 @@ private:
     void AddPlace(QGridLayout* grid, int& row, PlaceAtlas& places);
     void AddButtons(QGridLayout* grid, int row);
     void NameForScreenReaders();
-    // The zone fields still hold what the program wrote into them.
+    // The zone fields still hold what the program wrote into them: the
+    // atlas, the system's zone, the picker or a saved reading.
     bool ZoneAsWritten() const;
 
     int panel_;
-    // Zone fields the program wrote (the system zone, a saved reading): hours, minutes, DST.
-    std::optional<std::tuple<QString, QString, bool>> writtenZone_;
+    // Zone field texts the program wrote (the system's zone, the picker, a
+    // saved reading): hours and minutes.
+    std::optional<std::pair<QString, QString>> writtenZone_;
 };
 
 }  // namespace ui

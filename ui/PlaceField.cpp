@@ -136,7 +136,6 @@ atlas::CivilMoment PlaceField::PanelMoment() const {
 void PlaceField::Refill() {
     if (!choice_) return;
     const auto at = atlas::ResolvePlace(*choice_, PanelMoment());
-    zoneFilled_ = at.has_value();
     if (!at) {
         c_.Line->setText(QStringLiteral("%1 is not in this computer's time zone database").arg(Q(choice_->ZoneId)));
         return;
@@ -145,6 +144,7 @@ void PlaceField::Refill() {
     c_.ZoneHour->setText(Q(at->Fields.HourText));
     c_.ZoneMinute->setText(Q(at->Fields.MinuteText));
     c_.Dst->setChecked(at->Fields.Dst);
+    writtenZone_.emplace(c_.ZoneHour->text(), c_.ZoneMinute->text());
     filling_ = false;
     QString line = Q(at->Line);
     if (!at->Note.empty()) line += QLatin1Char('\n') + Q(at->Note);

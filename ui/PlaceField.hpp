@@ -80,9 +80,9 @@ public:
 
     // The place chosen from the atlas, while its values stand in the fields.
     const std::optional<atlas::PlaceChoice>& Choice() const { return choice_; }
-    // The zone fields hold what the atlas gave for the chosen place at the
-    // panel's date and time (not so when its zone is unknown here).
-    bool ZoneFromPlace() const { return choice_ && zoneFilled_; }
+    // The zone field texts the atlas last wrote, kept after a hand edit of
+    // anything else: hours and minutes.
+    const std::optional<std::pair<QString, QString>>& WrittenZone() const { return writtenZone_; }
     // Chooses a place (a saved reading's, or one from the suggestions) and
     // fills the fields for the panel's date and time.
     void SetChoice(const atlas::PlaceChoice& choice);
@@ -102,7 +102,7 @@ private:
     QCompleter* completer_;
     std::optional<atlas::PlaceChoice> choice_;
     bool filling_ = false;  // the fields are being written by the program
-    bool zoneFilled_ = false;  // the last fill wrote the zone fields
+    std::optional<std::pair<QString, QString>> writtenZone_;
 };
 
 }  // namespace ui

@@ -177,10 +177,7 @@ void frmMain::SetEntries(const std::string& name, const std::array<app::PanelEnt
 
 void frmMain::SetZoneTexts(int panel, const QString& hour, const QString& minute) {
     if (panel < 0 || panel > 1) return;
-    DetailsPanel* p = panels_[static_cast<std::size_t>(panel)];
-    p->zoneHour->setText(hour);
-    p->zoneMinute->setText(minute);
-    p->place->EnteredByHand();
+    panels_[static_cast<std::size_t>(panel)]->SetPickedZone(hour, minute);
 }
 
 std::optional<atlas::PlaceChoice> frmMain::PlaceChoiceOf(int panel) const {

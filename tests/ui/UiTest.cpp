@@ -523,9 +523,10 @@ TEST_F(Desktop, ASavedReadingKeepsTheChosenPlace) {
 }
 
 // Madrid lies West of Greenwich on Central European Time (+1:00). Chosen from
-// the atlas, and with the system's zone for today, the zones are taken on
-// their own side of Greenwich: born at noon, 11:00 UT. A zone field edited
-// by hand takes the longitude's side again (13:00 UT).
+// the atlas, from the picker, and as the system's zone for today, the zones
+// are taken on their own side of Greenwich: born at noon, 11:00 UT. A zone
+// typed by hand takes the longitude's side whatever its sign: "1" "0" at an
+// East place is +1:00 too (it would be 13:00 UT read as the picker's sign).
 TEST_F(Desktop, AZoneTheProgramWroteKeepsItsSideOfGreenwich) {
     clock.Local = {2025, 3, 31, 12, 0, 60, false};
     ASSERT_TRUE(app->Start());
@@ -547,13 +548,20 @@ TEST_F(Desktop, AZoneTheProgramWroteKeepsItsSideOfGreenwich) {
 
     Click(Result(), "cmdBack");
     Main()->ShowPanel(0);
-    auto* minutes = Find<QLineEdit>(Main(), "txtZoneMinute(0)");
-    minutes->clear();
-    Type("txtZoneMinute(0)", "0");
+    Main()->SetZoneTexts(0, "-1", "0");  // as the picker writes Central European Time
     EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Entered by hand");
     Click(Main(), "cmdNext");
     Click(Main(), "cmdRashi");
-    EXPECT_NEAR(app->Session().BirthJd.value_or(0), 2446143.0 + 1.0 / 24, 1e-9);
+    EXPECT_NEAR(app->Session().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
+
+    Click(Result(), "cmdBack");
+    Main()->ShowPanel(0);
+    Check("optLong(0)");  // East
+    Find<QLineEdit>(Main(), "txtZoneHour(0)")->clear();
+    Type("txtZoneHour(0)", "1");
+    Click(Main(), "cmdNext");
+    Click(Main(), "cmdRashi");
+    EXPECT_NEAR(app->Session().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
 }
 
 TEST_F(Desktop, TimelineDatesOnTheChosenPlacesClocks) {
