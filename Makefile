@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds, and starts the program
 # make test  installs what is missing, builds, and runs every test (also
-#            the Qt-free core under AddressSanitizer and UBSan)
+#            the Qt-free core under AddressSanitizer and UBSan), then each
+#            fuzz target for 5 seconds
 # make bench runs the benchmarks
 # make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and
 #            runs each for FUZZ_SECONDS; a crash is kept in its corpus folder
@@ -27,6 +28,7 @@ run: build
 test: build
 	ctest --preset dev
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 
 test-asan: deps
 	cmake --preset asan

@@ -13,6 +13,9 @@ template <class... Runs>
 struct Dispatch : Runs... {
     using Runs::operator()...;
 };
+// Spelled out for compilers without deduction from an aggregate's bases.
+template <class... Runs>
+Dispatch(Runs...) -> Dispatch<Runs...>;
 
 }  // namespace
 
