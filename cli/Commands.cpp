@@ -51,11 +51,18 @@ void SetNowAtPlace(PanelOptions& now, const atlas::Atlas& atlas) {
         SetMoment(now, local->Local.Year, local->Local.Month, local->Local.Day, local->Local.Hour, local->Local.Minute);
 }
 
-// A panel's entries from its options. The zone fields of a place from the
-// atlas say their side of Greenwich by their sign.
+// A panel's entries from its options. A place from the atlas is named in
+// them as the window names it, and its zone fields say their side of
+// Greenwich by their sign.
 app::PanelEntries EntriesAtPlace(const PanelOptions& o, const std::string& prefix, const std::optional<PlaceFill>& place) {
     app::PanelEntries e = PanelEntriesOf(o, prefix);
-    e.ZoneSigned = place.has_value();
+    if (place) {
+        e.CityText = place->Choice.Name;
+        e.StateText = place->Choice.Admin;
+        e.CountryText = place->Choice.Country;
+        e.PlaceText = place->Choice.ToText();
+        e.ZoneSigned = true;
+    }
     return e;
 }
 

@@ -49,8 +49,12 @@ Json PanelJson(const app::PanelEntries& p) {
             {"zoneHour", p.ZoneHourText},
             {"zoneMinute", p.ZoneMinuteText},
             {"dst", p.DstState != 0},
+            {"zoneSigned", p.ZoneSigned},
             {"longitude", p.LonDegText + ":" + p.LonMinText + (p.East ? "E" : "W")},
-            {"latitude", p.LatDegText + ":" + p.LatMinText + (p.South ? "S" : "N")}};
+            {"latitude", p.LatDegText + ":" + p.LatMinText + (p.South ? "S" : "N")},
+            {"city", p.CityText},
+            {"state", p.StateText},
+            {"country", p.CountryText}};
 }
 
 // The person's details a reading holds, or null.

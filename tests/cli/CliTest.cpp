@@ -23,6 +23,7 @@ namespace {
 
 using clitest::Outcome;
 using clitest::RunCli;
+using clitest::TempDir;
 
 std::vector<std::string> Reading(std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"reading", "--name", "Asha", "--birth-date", "1992-04-12", "--birth-time", "00:00",
@@ -41,19 +42,6 @@ std::vector<std::string> ReadingWith(const std::string& option, const std::strin
     return args;
 }
 
-class TempDir : public ::testing::Test {
-protected:
-    std::filesystem::path dir;
-    void SetUp() override {
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::ranges::replace(test, '/', '-');  // a row of a parameterised test
-        dir = std::filesystem::temp_directory_path() /
-              ("sadesati-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + test);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-};
 
 // source: worked example (born 12 April 1992 at 0h in Greenwich, the Moon in
 // Kataka; Saturn in Virgo on 22 February 2011); the headings and the sign

@@ -12,6 +12,7 @@ namespace {
 
 using clitest::Outcome;
 using clitest::RunCli;
+using clitest::TempDir;
 
 std::vector<std::string> Reading(std::vector<std::string> birthPlace) {
     std::vector<std::string> args{"reading",      "--name",     "Asha",       "--birth-date", "1942-01-01",
@@ -95,6 +96,24 @@ TEST(CliPlaces, APlaceWestOfGreenwichOnAnEastZone) {
     EXPECT_EQ(p["birthPlace"]["utcOffsetMinutes"], 60);
     EXPECT_TRUE(p["birthPlace"]["note"].is_null()) << p["birthPlace"]["note"];
     EXPECT_EQ(p["moonPosition"], nlohmann::json::parse(byHand.out)["moonPosition"]);
+}
+
+// A reading saved from a place names it as the window does, and opens on the
+// same birth moment (the zone's side kept).
+TEST_F(TempDir, ASavedReadingKeepsThePlace) {
+    const std::string file = (dir / "lucia.vss").string();
+    auto args = Reading({"--birth-place", "Madrid, ES", "--save", file});
+    const Outcome saved = RunCli(args);
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    const Outcome opened = RunCli({"open", file, "--at", "2011-02-22T00:00", "--json"});
+    ASSERT_EQ(opened.code, 0) << opened.err;
+    const auto j = nlohmann::json::parse(opened.out);
+    ASSERT_TRUE(j["details"].is_object()) << j["detailsNote"];
+    const auto& birth = j["details"]["birth"];
+    EXPECT_EQ(birth["city"], "Madrid");
+    EXPECT_EQ(birth["country"], "Spain");
+    EXPECT_EQ(birth["zoneSigned"], true);
+    EXPECT_EQ(j["moonSign"], nlohmann::json::parse(saved.out)["moonSign"]);
 }
 
 // source: independent arithmetic, 83.0104 degrees at 4 minutes a degree is

@@ -1,6 +1,11 @@
 #pragma once
-// Runs the command-line program in-process and keeps what it printed.
+// Runs the command-line program in-process and keeps what it printed; a
+// folder of each test's own for the files it writes.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,5 +25,21 @@ inline Outcome RunCli(std::vector<std::string> args) {
     const int code = cli::Run(args, out, err);
     return {code, out.str(), err.str()};
 }
+
+// A fresh folder for each test (and each row), removed afterwards.
+class TempDir : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string test = std::string(info->test_suite_name()) + "." + info->name();
+        std::ranges::replace(test, '/', '-');  // a row of a parameterised test
+        dir = std::filesystem::temp_directory_path() /
+              ("sadesati-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + test);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
 
 }  // namespace clitest
