@@ -103,7 +103,7 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
         }
     }
     const ReportDetails details{o.Name, birthEntries, nowEntries};
-    if (!o.Pdf.empty() && WritePdfReport(session, &details, o.Pdf, 100, err) != 0) return 1;
+    if (!o.Pdf.empty() && WritePdfReport(session, &details, o.Pdf, 100, std::string(), err) != 0) return 1;
     out << report.str();
     return 0;
 }
@@ -116,7 +116,7 @@ int RunOpen(const OpenOptions& o, std::ostream& out, std::ostream& err) {
         err << app::CheckTheFileMessage << '\n';
         return 1;
     }
-    if (!o.Pdf.empty() && WritePdfReport(session, nullptr, o.Pdf, 100, err) != 0) return 1;
+    if (!o.Pdf.empty() && WritePdfReport(session, nullptr, o.Pdf, 100, std::string(), err) != 0) return 1;
     if (o.Json) out << JsonText(SavedReadingJson(session)) << '\n';
     else WriteSavedReading(out, session, o.Path, when);
     return 0;
@@ -171,7 +171,8 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     });
     facts.Disagreement = session.ClassicDisagreement();
     facts.Boundary = session.NatalMoonBoundary();
-    if (!o.Pdf.empty() && WritePdfReport(session, details ? &*details : nullptr, o.Pdf, o.Years, err) != 0) return 1;
+    if (!o.Pdf.empty() && WritePdfReport(session, details ? &*details : nullptr, o.Pdf, o.Years, placeZone, err) != 0)
+        return 1;
     if (o.Json) out << JsonText(TimelineJson(session, facts, fromBirth)) << '\n';
     else WriteTimeline(out, session, facts, placeZone);
     return 0;

@@ -7,13 +7,14 @@
 #include <memory>
 #include <ostream>
 
+#include "cli/Output.hpp"
 #include "report/Report.hpp"
 #include "report/ReportContent.hpp"
 
 namespace cli {
 
 int WritePdfReport(app::Session& session, const ReportDetails* details, const std::string& path, double timelineYears,
-                   std::ostream& err) {
+                   const std::string& placeZone, std::ostream& err) {
     // The report's fonts need a GUI application; the command line draws
     // offscreen, with or without a display.
     int argc = 3;
@@ -37,7 +38,11 @@ int WritePdfReport(app::Session& session, const ReportDetails* details, const st
         entered.Panels[app::CurrentDayPanel] = details->Now;
     }
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    const report::ReportData data = report::ReportFromSession(session, details ? &entered : nullptr, today, timelineYears);
+    const long zone = session.CurrentZoneMinutes;
+    const report::PlaceClock clock{
+        [&placeZone, zone](double jd, bool withTime) { return ClockDateText(placeZone, zone, jd, withTime); }, placeZone};
+    const report::ReportData data = report::ReportFromSession(session, details ? &entered : nullptr, today, timelineYears,
+                                                              placeZone.empty() ? nullptr : &clock);
     const bool written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
     if (application) {
         application.reset();

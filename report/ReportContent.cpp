@@ -38,15 +38,28 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-TimelineSection TimelineOf(app::Session& session, double years) {
+// A moment as the report writes it: on the place's clocks, or in the
+// current day's zone.
+std::function<std::string(double, bool)> DateWriter(const app::Session& session, const PlaceClock* clock) {
+    if (clock && clock->Text) return clock->Text;
+    const long zone = session.CurrentZoneMinutes;
+    return [zone](double jd, bool withTime) {
+        return withTime ? reading::LocalDateText(jd, zone) : reading::LocalDayText(jd, zone);
+    };
+}
+
+TimelineSection TimelineOf(app::Session& session, double years, const PlaceClock* clock) {
     TimelineSection t;
     t.Timeline = session.Timeline(years);
     t.Now = session.CurrentJd;
-    const long zone = session.CurrentZoneMinutes;
+    const auto date = DateWriter(session, clock);
     t.Birth = session.BirthJd;
-    t.Position = "By the Swiss Ephemeris: " + reading::DescribePosition(t.Timeline, t.Now, zone);
-    t.Note = "Dates from the " + session.Precise().Description() +
-             (zone == 0 ? ", in universal time. " : ", in the current day's time zone. ") + session.AyanamsaSentence();
+    t.Position = "By the Swiss Ephemeris: " +
+                 reading::DescribePosition(t.Timeline, t.Now, [&date](double jd) { return date(jd, false); });
+    const std::string clocks = clock && clock->Text                  ? ", on the clocks of " + clock->ZoneId + ". "
+                               : session.CurrentZoneMinutes == 0 ? std::string(", in universal time. ")
+                                                                 : std::string(", in the current day's time zone. ");
+    t.Note = "Dates from the " + session.Precise().Description() + clocks + session.AyanamsaSentence();
     // Periods with their phases and the Dhaiya stretches in one order of time.
     for (const reading::TableRow& r : reading::TableRows(t.Timeline, t.Now)) {
         std::string period, phase;
@@ -62,15 +75,15 @@ TimelineSection TimelineOf(app::Session& session, double years) {
         if (r.RetrogradeReturn) phase += " (retrograde return)";
         if (r.InForce) phase += " (today)";
         t.Rows.push_back({period, phase, r.Sign < 0 ? std::string() : app::SignName(r.Sign),
-                          reading::LocalDateText(r.Start, zone), reading::LocalDateText(r.End, zone)});
+                          date(r.Start, true), date(r.End, true)});
     }
     return t;
 }
 
 // Where the current day falls, by the timeline's ephemeris.
-void VerdictFacts(Verdict& v, const TimelineSection& t, long zone) {
+void VerdictFacts(Verdict& v, const TimelineSection& t, const std::function<std::string(double, bool)>& date) {
     const reading::TimelinePosition at = reading::Locate(t.Timeline, t.Now);
-    const auto day = [zone](double jd) { return reading::LocalDayText(jd, zone); };
+    const auto day = [&date](double jd) { return date(jd, false); };
     if (at.Period) {
         v.PeriodStart = day(at.Period->Start);
         v.PeriodEnd = day(at.Period->End);
@@ -90,7 +103,7 @@ void VerdictFacts(Verdict& v, const TimelineSection& t, long zone) {
 }  // namespace
 
 ReportData ReportFromSession(app::Session& session, const Entered* entered, const std::string& madeOn,
-                             double timelineYears) {
+                             double timelineYears, const PlaceClock* clock) {
     const reading::RashiReading& r = session.RashiReading;
     // The details as the reading used them (the birth place standing for an
     // empty current-day place), or none for a saved reading without them.
@@ -125,8 +138,8 @@ ReportData ReportFromSession(app::Session& session, const Entered* entered, cons
         data.SignPages[page].Caption = reading::RashiTabCaptions[page];
         data.SignPages[page].Values.push_back({std::string(label.Heading), r.*(label.Field)});
     }
-    data.Timeline = TimelineOf(session, timelineYears);
-    VerdictFacts(data.Verdict, *data.Timeline, session.CurrentZoneMinutes);
+    data.Timeline = TimelineOf(session, timelineYears, clock);
+    VerdictFacts(data.Verdict, *data.Timeline, DateWriter(session, clock));
     // The report writes "Signs by the ...": the sentence's own full stop is left to it.
     std::string ayanamsa = session.AyanamsaSentence();
     if (ayanamsa.ends_with('.')) ayanamsa.pop_back();

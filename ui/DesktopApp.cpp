@@ -64,6 +64,15 @@ bool DesktopApp::Start() {
     return true;
 }
 
+TimelineFacts DesktopApp::TimelineClocks() const {
+    TimelineFacts clocks;
+    clocks.ZoneMinutes = session_.CurrentZoneMinutes;
+    if (session_.HasDetails)
+        if (const auto place = atlas::PlaceChoice::FromText(session_.UsedEntries[app::CurrentDayPanel].PlaceText))
+            clocks.ZoneId = place->ZoneId;
+    return clocks;
+}
+
 frmMain* DesktopApp::EnsureMainWindow() {
     if (!main_) main_ = new frmMain(*this);
     return main_;
@@ -95,10 +104,9 @@ void DesktopApp::ShowResultWindow() {
     facts.Timeline = session_.Timeline();
     facts.Now = session_.CurrentJd;
     facts.Birth = session_.BirthJd;
-    facts.ZoneMinutes = session_.CurrentZoneMinutes;
-    if (session_.HasDetails)
-        if (const auto place = atlas::PlaceChoice::FromText(session_.UsedEntries[app::CurrentDayPanel].PlaceText))
-            facts.ZoneId = place->ZoneId;
+    const TimelineFacts clocks = TimelineClocks();
+    facts.ZoneMinutes = clocks.ZoneMinutes;
+    facts.ZoneId = clocks.ZoneId;
     // Its dates as the table writes them: on the place's clocks when it came from the atlas.
     facts.Position = "By the Swiss Ephemeris: " +
                      reading::DescribePosition(facts.Timeline, facts.Now,

@@ -12,6 +12,7 @@
 #include "online/Pages.hpp"
 #include "report/ReportData.hpp"
 #include "ui/PlaceField.hpp"
+#include "ui/TimelineView.hpp"
 
 namespace ui {
 
@@ -91,6 +92,9 @@ public:
 private:
     frmMain* EnsureMainWindow();
     report::ReportData CurrentReport();
+    // The dates of the last reading's timeline: the current day's zone, and
+    // its place's tz id when the place came from the atlas.
+    TimelineFacts TimelineClocks() const;
 
     Services services_;
     app::Session session_;

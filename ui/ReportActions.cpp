@@ -12,6 +12,8 @@
 #include "ui/DesktopApp.hpp"
 #include "ui/frmMain.hpp"
 #include "ui/frmResult.hpp"
+#include "ui/TimelineView.hpp"
+#include "ui/Text.hpp"
 
 namespace ui {
 namespace {
@@ -45,7 +47,12 @@ report::ReportData DesktopApp::CurrentReport() {
     }
     const app::CivilDate today = services_.Clock.TodayLocal();
     const QString madeOn = QDate(today.Year, today.Month, today.Day).toString(Qt::ISODate);
-    return report::ReportFromSession(session_, calculated ? &entered : nullptr, madeOn.toStdString());
+    // Dated as the Timeline tab dates them.
+    const TimelineFacts clocks = TimelineClocks();
+    report::PlaceClock clock{[clocks](double jd, bool withTime) { return S(TimelineDate(clocks, jd, withTime)); },
+                             clocks.ZoneId};
+    return report::ReportFromSession(session_, calculated ? &entered : nullptr, madeOn.toStdString(), 100,
+                                     clocks.ZoneId.empty() ? nullptr : &clock);
 }
 
 void DesktopApp::SaveReportAsPdf() {

@@ -80,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"TimelineFromBirth",
                 With(With({"timeline"}, Birth), {"--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", "{pdf}"}),
                 {"Sade Sati reading for Asha Rao", "Timeline", "Sade Sati 1"}},
+        // Dated on the current place's clocks, as the timeline's own output is.
+        PdfCase{"TimelineOnAPlacesClocks",
+                With(With({"timeline"}, Birth), {"--now-place", "New York City", "--now-date", "2011-02-22",
+                                                 "--now-time", "00:00", "--pdf", "{pdf}"}),
+                {"Timeline", "on the clocks of America/New_York."}},
         PdfCase{"InADhaiya",
                 {"timeline", "--moon-sign", "Kataka", "--now-date", "2013-01-01", "--now-time", "00:00", "--pdf", "{pdf}"},
                 {"You are not passing though Sade Sati.", "Dhaiya Kantaka Shani (Saturn in Thula) from 2011-11-"}},

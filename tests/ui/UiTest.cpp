@@ -664,6 +664,25 @@ TEST_F(Desktop, SaveAsPdfWritesTheReportOfTheReadingShown) {
     EXPECT_EQ(prompt.Messages.size(), 1u);
 }
 
+// The report dates the timeline as the Timeline tab does: on the clocks of
+// the current day's place from the atlas.
+TEST_F(Desktop, TheReportDatesOnThePlacesClocksLikeTheTab) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Main()->SetPlaceChoice(1, atlas::PlaceChoice{"New York City", "New York", "United States", "US", "America/New_York",
+                                                 40.7143, -74.006, false});
+    Click(Main(), "cmdRashi");
+    ASSERT_NE(Result(), nullptr);
+    const QString path = dir.filePath("ny.pdf");
+    files.Paths.push_back(path.toStdString());
+    Find<QAction>(Result(), "mnuSavePdf")->trigger();
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains("on the clocks of America/New_York.")) << text.toStdString();
+    const std::string first = ui::S(Find<QTableWidget>(Result(), "tblTimeline")->item(0, 3)->text());
+    EXPECT_TRUE(text.contains(QString::fromStdString(first))) << first << " in: " << text.toStdString();
+}
+
 TEST_F(Desktop, PrintGoesThroughThePrintDialog) {
     QTemporaryDir dir;
     ASSERT_TRUE(app->Start());
