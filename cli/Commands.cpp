@@ -84,6 +84,8 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
         err << view.Failure()->Message << '\n';
         return 2;
     }
+    // Dates on the clocks of the current day's place when it came from the atlas.
+    const std::string nowZone = nowPlace ? nowPlace->Choice.ZoneId : std::string();
     // The whole report is made before anything is saved.
     std::ostringstream report;
     if (o.Json) {
@@ -91,7 +93,7 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
                                                  nowPlace ? &*nowPlace : nullptr))
                << '\n';
     } else {
-        WriteCalculatedReading(report, session);
+        WriteCalculatedReading(report, session, nowZone);
     }
     if (!saveTarget.empty()) {
         // The fixed message, then why, as the system gave it.
@@ -103,7 +105,7 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
         }
     }
     const ReportDetails details{o.Name, birthEntries, nowEntries};
-    if (!o.Pdf.empty() && WritePdfReport(session, &details, o.Pdf, 100, std::string(), err) != 0) return 1;
+    if (!o.Pdf.empty() && WritePdfReport(session, &details, o.Pdf, 100, nowZone, err) != 0) return 1;
     out << report.str();
     return 0;
 }

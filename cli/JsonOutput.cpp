@@ -16,18 +16,18 @@ void AddVerdictJson(Json& j, const reading::RashiReading& r) {
 }
 
 // The verdict's facts from the timeline (the Swiss Ephemeris), dates as
-// local days in the current day's zone, and the disagreement note that
-// reconciles them with a classic verdict.
-void AddVerdictFacts(Json& j, app::Session& session) {
+// local days on the clocks of the current day's place from the atlas, else
+// in the current day's zone, and the disagreement note that reconciles them
+// with a classic verdict.
+void AddVerdictFacts(Json& j, app::Session& session, const std::string& placeZone) {
     const reading::Timeline timeline = session.Timeline();
     const long zone = session.CurrentZoneMinutes;
     const reading::PresentFacts facts = session.PresentFacts(timeline);
-    const auto day = [zone](const std::optional<double>& jd) -> Json {
-        return jd ? Json(reading::LocalDayText(*jd, zone)) : Json(nullptr);
-    };
+    const auto date = [&](double jd) { return ClockDateText(placeZone, zone, jd, false); };
+    const auto day = [&](const std::optional<double>& jd) -> Json { return jd ? Json(date(*jd)) : Json(nullptr); };
     const auto disagreement = session.ClassicDisagreement();
     j["classicDisagreement"] = disagreement ? Json(*disagreement) : Json(nullptr);
-    j["position"] = reading::DescribePosition(timeline, session.CurrentJd, zone);
+    j["position"] = reading::DescribePosition(timeline, session.CurrentJd, date);
     j["sadeSati"] = {
         {"passing", facts.Passing},
         {"phase", facts.CurrentPhase ? Json(std::string(reading::PhaseName(facts.CurrentPhase->Phase))) : Json(nullptr)},
@@ -117,7 +117,7 @@ Json CalculatedReadingJson(app::Session& session, const PlaceFill* birthPlace, c
     AddVerdictJson(j, session.RashiReading);
     j["ephemeris"] = session.EphemerisUsed;
     if (const auto boundary = session.NatalMoonBoundary()) j["moonBoundary"] = boundary->Sentence;
-    AddVerdictFacts(j, session);
+    AddVerdictFacts(j, session, nowPlace ? nowPlace->Choice.ZoneId : std::string());
     AddAyanamsaJson(j, session);
     if (birthPlace) j["birthPlace"] = PlaceJson(*birthPlace);
     if (nowPlace) j["nowPlace"] = PlaceJson(*nowPlace);

@@ -58,7 +58,9 @@ void Wrapped(std::ostream& out, std::string_view text, std::string_view indent =
 // The reading record under a title, with the result window's headings.
 void WriteReadingReport(std::ostream& out, const std::string& title, const reading::RashiReading& r);
 // `reading`: a reading just computed.
-void WriteCalculatedReading(std::ostream& out, app::Session& session);
+// `placeZone`: the current day's place from the atlas, whose clocks date the
+// position sentence; else the current day's zone.
+void WriteCalculatedReading(std::ostream& out, app::Session& session, const std::string& placeZone);
 // `open`: a saved reading told against Saturn's sign at `when`.
 void WriteSavedReading(std::ostream& out, const app::Session& session, const std::string& path,
                        const app::UtcMoment& when);

@@ -71,15 +71,15 @@ void WriteReadingReport(std::ostream& out, const std::string& title, const readi
     }
 }
 
-void WriteCalculatedReading(std::ostream& out, app::Session& session) {
+void WriteCalculatedReading(std::ostream& out, app::Session& session, const std::string& placeZone) {
     WriteReadingReport(out, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
     out << "\nEphemeris: " << session.EphemerisUsed << '\n';
     Wrapped(out, session.AyanamsaSentence(), "");
     if (const auto boundary = session.NatalMoonBoundary()) Wrapped(out, boundary->Sentence, "");
     if (const auto disagreement = session.ClassicDisagreement()) Wrapped(out, *disagreement, "");
     const reading::Timeline timeline = session.Timeline();
-    Wrapped(out, "By the Swiss Ephemeris: " + reading::DescribePosition(timeline, session.CurrentJd, session.CurrentZoneMinutes),
-            "");
+    const auto day = [&](double jd) { return ClockDateText(placeZone, session.CurrentZoneMinutes, jd, false); };
+    Wrapped(out, "By the Swiss Ephemeris: " + reading::DescribePosition(timeline, session.CurrentJd, day), "");
 }
 
 void WriteSavedReading(std::ostream& out, const app::Session& session, const std::string& path,

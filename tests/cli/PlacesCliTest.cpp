@@ -98,6 +98,25 @@ TEST(CliPlaces, APlaceWestOfGreenwichOnAnEastZone) {
     EXPECT_EQ(p["moonPosition"], nlohmann::json::parse(byHand.out)["moonPosition"]);
 }
 
+// With the current day's place from the atlas, the reading tells its dates
+// on that place's clocks, as the timeline does.
+TEST(CliPlaces, ReadingAndTimelineDateOnTheSamePlacesClocks) {
+    const std::vector<std::string> birth{"--birth-date", "1980-05-05", "--birth-time", "11:30", "--birth-place",
+                                         "New Delhi", "--now-place", "New York City", "--now-date", "2026-12-12",
+                                         "--now-time", "10:00", "--json"};
+    std::vector<std::string> reading{"reading", "--name", "Asha"}, timeline{"timeline"};
+    reading.insert(reading.end(), birth.begin(), birth.end());
+    timeline.insert(timeline.end(), birth.begin(), birth.end());
+    const Outcome r = RunCli(reading), t = RunCli(timeline);
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(t.code, 0) << t.err;
+    const auto position = nlohmann::json::parse(r.out)["position"];
+    EXPECT_EQ(position, nlohmann::json::parse(t.out)["position"]);
+    const auto next = nlohmann::json::parse(r.out)["sadeSati"]["nextStart"];
+    ASSERT_TRUE(next.is_string()) << r.out;
+    EXPECT_NE(position.get<std::string>().find(next.get<std::string>()), std::string::npos) << position;
+}
+
 // A reading saved from a place names it as the window does, and opens on the
 // same birth moment (the zone's side kept).
 TEST_F(TempDir, ASavedReadingKeepsThePlace) {
