@@ -24,8 +24,8 @@ struct BirthDetails {
     bool East = false;
     bool South = false;
     bool DST = false;
-    // The zone's side of Greenwich when the panel knows it (a zone from the
-    // atlas); otherwise the zone lies on the longitude's side.
+    // The zone's side of Greenwich when the panel knows it (zone fields the
+    // program wrote); otherwise the zone lies on the longitude's side.
     std::optional<bool> ZoneEast;
     std::string ZoneHourText;    // current-day pass only, sign kept
     std::string ZoneMinuteText;  // current-day pass only, sign kept

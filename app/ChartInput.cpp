@@ -26,6 +26,10 @@ engine::UniversalMoment AddMinutes(int year, int month, int day, int hour, int m
             static_cast<int>(time.minutes().count())};
 }
 
+// The zone's side of Greenwich: as the panel knew it, else the longitude's
+// (West-positive inside the engine, so negative East).
+bool ZoneLiesEast(const BirthDetails& r, double longitude) noexcept { return r.ZoneEast.value_or(longitude < 0); }
+
 }  // namespace
 
 engine::ObserverValues DeriveObserverValues(const BirthDetails& r) noexcept {
@@ -39,16 +43,14 @@ engine::ObserverValues DeriveObserverValues(const BirthDetails& r) noexcept {
     if (r.East) v.Longitude = -v.Longitude;
     v.Latitude = r.LatDeg + r.LatMin / 60.0;
     if (r.South) v.Latitude = -v.Latitude;
-    // The zone's side of Greenwich: as the atlas gave it, else the
-    // longitude's (inside the engine the longitude is negative East).
-    const bool east = r.ZoneEast.value_or(v.Longitude < 0);
+    const bool east = ZoneLiesEast(r, v.Longitude);
     if (r.DST) v.Zone = east ? v.Zone + 1 : v.Zone - 1;
     v.UT = east ? v.LocalTime - v.Zone : v.LocalTime + v.Zone;
     return v;
 }
 
 long ZoneOffsetMinutes(const BirthDetails& r, double longitude) noexcept {
-    const bool east = r.ZoneEast.value_or(longitude < 0);
+    const bool east = ZoneLiesEast(r, longitude);
     long zone = 60L * r.ZoneHour + r.ZoneMinute;
     if (r.DST) zone += east ? 60 : -60;
     return east ? -zone : zone;

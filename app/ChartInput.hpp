@@ -8,7 +8,7 @@
 namespace app {
 
 // The record's date, clock time, zone and place. The zone's direction is
-// the record's ZoneEast when the atlas gave it; otherwise it comes from the
+// the record's ZoneEast when the panel knew it; otherwise it comes from the
 // longitude (East of Greenwich adds, West subtracts), not from any sign
 // typed. Daylight saving moves the zone one hour further East. East at 0
 // degrees counts as West.

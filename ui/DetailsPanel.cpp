@@ -268,7 +268,7 @@ app::PanelEntries DetailsPanel::Entries() const {
     e.StateText = S(state->text());
     e.CountryText = S(country->text());
     if (const auto& choice = place->Choice()) e.PlaceText = choice->ToText();
-    e.ZoneSigned = ZoneAsWritten();
+    e.ZoneSigned = place->ZoneAsWritten();
     return e;
 }
 
@@ -286,8 +286,8 @@ void DetailsPanel::SetEntries(const app::PanelEntries& e) {
     (e.East ? east : west)->setChecked(true);
     (e.South ? south : north)->setChecked(true);
     // Zone fields the program wrote keep their meaning.
-    writtenZone_.reset();
-    if (e.ZoneSigned) writtenZone_.emplace(zoneHour->text(), zoneMinute->text());
+    if (e.ZoneSigned) place->ZoneWrittenByProgram();
+    else place->ForgetWrittenZone();
     // A place chosen from the atlas comes back, and with it the zone for the
     // panel's date and time.
     if (const auto choice = atlas::PlaceChoice::FromText(e.PlaceText)) place->SetChoice(*choice);
@@ -305,19 +305,14 @@ void DetailsPanel::SetPresent(const app::LocalMoment& now) {
     zoneHour->setText(Q(zone.Hour));
     zoneMinute->setText(Q(zone.Minute));
     dst->setChecked(now.DaylightSaving);
-    writtenZone_.emplace(zoneHour->text(), zoneMinute->text());
+    place->ZoneWrittenByProgram();
 }
 
 void DetailsPanel::SetPickedZone(const QString& hour, const QString& minute) {
     zoneHour->setText(hour);
     zoneMinute->setText(minute);
-    writtenZone_.emplace(hour, minute);
+    place->ZoneWrittenByProgram();
     place->EnteredByHand();
-}
-
-bool DetailsPanel::ZoneAsWritten() const {
-    const std::pair texts{zoneHour->text(), zoneMinute->text()};
-    return (writtenZone_ && *writtenZone_ == texts) || (place->WrittenZone() && *place->WrittenZone() == texts);
 }
 
 QWidget* DetailsPanel::FieldOf(app::FocusField field) const {

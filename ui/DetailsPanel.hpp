@@ -102,14 +102,8 @@ private:
     void AddPlace(QGridLayout* grid, int& row, PlaceAtlas& places);
     void AddButtons(QGridLayout* grid, int row);
     void NameForScreenReaders();
-    // The zone fields still hold what the program wrote into them: the
-    // atlas, the system's zone, the picker or a saved reading.
-    bool ZoneAsWritten() const;
 
     int panel_;
-    // Zone field texts the program wrote (the system's zone, the picker, a
-    // saved reading): hours and minutes.
-    std::optional<std::pair<QString, QString>> writtenZone_;
 };
 
 }  // namespace ui

@@ -120,6 +120,12 @@ void PlaceField::SetChoice(const atlas::PlaceChoice& choice) {
     Refill();
 }
 
+void PlaceField::ZoneWrittenByProgram() { writtenZone_.emplace(c_.ZoneHour->text(), c_.ZoneMinute->text()); }
+
+bool PlaceField::ZoneAsWritten() const {
+    return writtenZone_ && *writtenZone_ == std::pair{c_.ZoneHour->text(), c_.ZoneMinute->text()};
+}
+
 void PlaceField::EnteredByHand() {
     if (filling_ || !choice_) return;
     choice_.reset();
@@ -144,7 +150,7 @@ void PlaceField::Refill() {
     c_.ZoneHour->setText(Q(at->Fields.HourText));
     c_.ZoneMinute->setText(Q(at->Fields.MinuteText));
     c_.Dst->setChecked(at->Fields.Dst);
-    writtenZone_.emplace(c_.ZoneHour->text(), c_.ZoneMinute->text());
+    ZoneWrittenByProgram();
     filling_ = false;
     QString line = Q(at->Line);
     if (!at->Note.empty()) line += QLatin1Char('\n') + Q(at->Note);

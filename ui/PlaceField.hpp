@@ -80,9 +80,13 @@ public:
 
     // The place chosen from the atlas, while its values stand in the fields.
     const std::optional<atlas::PlaceChoice>& Choice() const { return choice_; }
-    // The zone field texts the atlas last wrote, kept after a hand edit of
-    // anything else: hours and minutes.
-    const std::optional<std::pair<QString, QString>>& WrittenZone() const { return writtenZone_; }
+    // The zone fields as they stand were written by the program (the atlas,
+    // the system's zone, the picker, a saved reading), not typed by hand:
+    // their sign says the zone's side of Greenwich.
+    void ZoneWrittenByProgram();
+    void ForgetWrittenZone() { writtenZone_.reset(); }
+    // The zone fields still hold the texts the program last wrote.
+    bool ZoneAsWritten() const;
     // Chooses a place (a saved reading's, or one from the suggestions) and
     // fills the fields for the panel's date and time.
     void SetChoice(const atlas::PlaceChoice& choice);
@@ -102,7 +106,7 @@ private:
     QCompleter* completer_;
     std::optional<atlas::PlaceChoice> choice_;
     bool filling_ = false;  // the fields are being written by the program
-    std::optional<std::pair<QString, QString>> writtenZone_;
+    std::optional<std::pair<QString, QString>> writtenZone_;  // hours and minutes
 };
 
 }  // namespace ui
