@@ -1,7 +1,8 @@
 # make run   installs what is missing, builds, and starts the program
-# make test  installs what is missing, builds, and runs every test (also
-#            the Qt-free core under AddressSanitizer and UBSan), then each
-#            fuzz target for 5 seconds
+# make test  installs what is missing, checks the layout of the C++ files,
+#            builds, and runs every test (also the Qt-free core under
+#            AddressSanitizer and UBSan), then each fuzz target for 5 seconds
+# make format lays the C++ files out as .clang-format says
 # make bench runs the benchmarks
 # make fuzz  builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and
 #            runs each for FUZZ_SECONDS; a crash is kept in its corpus folder
@@ -11,7 +12,10 @@
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := saved_reading cli entries calculation referral
 
-.PHONY: all deps build run test test-asan bench fuzz package clean
+format:
+	clang-format-14 -i $$(git ls-files '*.cpp' '*.hpp' '*.h')
+
+.PHONY: all deps build run format test test-asan bench fuzz package clean
 
 all: build
 
@@ -26,6 +30,7 @@ run: build
 	./scripts/run.sh
 
 test: build
+	bash scripts/check-format.sh
 	ctest --preset dev
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5

@@ -9,11 +9,11 @@
 namespace app {
 
 struct BirthDetails {
-    std::string Name;          // trimmed
+    std::string Name;  // trimmed
     std::int16_t Day = 0;
-    std::int16_t Month = 0;    // 1 = January
+    std::int16_t Month = 0;  // 1 = January
     std::int16_t Year = 0;
-    std::int16_t Hour = 0;     // local clock
+    std::int16_t Hour = 0;  // local clock
     std::int16_t Minute = 0;
     std::int16_t ZoneHour = 0;    // magnitude, never negative
     std::int16_t ZoneMinute = 0;  // magnitude, never negative

@@ -62,7 +62,8 @@ engine::UniversalMoment PlanetTableMoment(const BirthDetails& r) {
     // The signed zone texts would count a hand-typed East zone ("5", "30")
     // as West and skip daylight saving, putting the planets hours away from
     // the Moon.
-    return AddMinutes(r.Year, r.Month, r.Day, r.Hour, r.Minute, ZoneOffsetMinutes(r, DeriveObserverValues(r).Longitude));
+    return AddMinutes(r.Year, r.Month, r.Day, r.Hour, r.Minute,
+                      ZoneOffsetMinutes(r, DeriveObserverValues(r).Longitude));
 }
 
 double ObserverJulianDay(const BirthDetails& r) {

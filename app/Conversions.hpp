@@ -30,8 +30,7 @@ inline std::optional<std::int16_t> ToInt16(std::string_view text, bool magnitude
         return std::nullopt;
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     if (negative) value = -value;
     if (magnitude) value = std::fabs(value);
     const double rounded = std::nearbyint(value);  // default mode: to nearest, ties to even

@@ -10,9 +10,9 @@
 
 namespace app {
 
-inline constexpr std::array<std::string_view, 12> MonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+inline constexpr std::array<std::string_view, 12> MonthNames{"January",   "February", "March",    "April",
+                                                             "May",       "June",     "July",     "August",
+                                                             "September", "October",  "November", "December"};
 
 struct PanelDetails {
     std::string Date, Time, Zone, Longitude, Latitude;

@@ -89,12 +89,13 @@ std::string SaturnSignAt(int year, int month, int day, int hour, int minute) {
     moment.Day = static_cast<std::int16_t>(day);
     moment.Hour = static_cast<std::int16_t>(hour);
     moment.Minute = static_cast<std::int16_t>(minute);
-    const engine::ChartValues chart =
-        engine::ComputeChart(DeriveObserverValues(moment), PlanetTableMoment(moment), "");
+    const engine::ChartValues chart = engine::ComputeChart(DeriveObserverValues(moment), PlanetTableMoment(moment), "");
     return SignOfRow(chart.RowSigns[engine::ShaniRow], chart.Rows[engine::ShaniRow]);
 }
 
-std::string SignName(int sign) { return std::string(engine::SanskritSignNames[static_cast<std::size_t>(((sign % 12) + 12) % 12)]); }
+std::string SignName(int sign) {
+    return std::string(engine::SanskritSignNames[static_cast<std::size_t>(((sign % 12) + 12) % 12)]);
+}
 
 int PreciseSign(engine::PreciseEphemeris& ephemeris, engine::PreciseBody body, double jdUt) {
     return std::clamp(static_cast<int>(ephemeris.Sidereal(body, jdUt).Longitude / 30), 0, 11);
@@ -115,9 +116,7 @@ std::string DegreesText(double degrees) {
     return text;
 }
 
-double Session::AyanamsaValue() {
-    return Precise().AyanamsaValue(BirthJd.value_or(CurrentJd));
-}
+double Session::AyanamsaValue() { return Precise().AyanamsaValue(BirthJd.value_or(CurrentJd)); }
 
 std::string Session::AyanamsaSentence() {
     const std::string value = DegreesText(AyanamsaValue());
@@ -299,10 +298,10 @@ std::optional<std::string> Session::ClassicDisagreement() {
         text += " Saturn stands in " + ReadingSaturnSign + " now by the classic theory, in " + saturn +
                 " by the Swiss Ephemeris.";
     if (moon != MoonSign)
-        text += " The natal Moon stood in " + MoonSign + " by the classic theory, in " + moon + " by the Swiss Ephemeris.";
+        text +=
+            " The natal Moon stood in " + MoonSign + " by the classic theory, in " + moon + " by the Swiss Ephemeris.";
     const bool precisePassing = Passing(moon, saturn);
-    if (precisePassing == Passing(MoonSign, ReadingSaturnSign))
-        return text + " The verdict is the same by both.";
+    if (precisePassing == Passing(MoonSign, ReadingSaturnSign)) return text + " The verdict is the same by both.";
     return text + " By the Swiss Ephemeris the verdict would be: " + StatusOf(precisePassing);
 }
 
@@ -339,8 +338,8 @@ std::optional<MoonBoundary> Session::NatalMoonBoundary() {
     b.ChangesVerdict = !ReadingSaturnSign.empty() && Passing(neighbour, ReadingSaturnSign) != passing;
     char degrees[16];
     std::snprintf(degrees, sizeof degrees, "%.2f", b.Degrees);
-    b.Sentence = "The Moon stood " + std::string(degrees) + " degrees from the boundary of " + neighbour + ": a birth " +
-                 (minutes < 1 ? std::string("less than a minute") : MinutesText(b.Minutes)) + " " +
+    b.Sentence = "The Moon stood " + std::string(degrees) + " degrees from the boundary of " + neighbour +
+                 ": a birth " + (minutes < 1 ? std::string("less than a minute") : MinutesText(b.Minutes)) + " " +
                  (b.Earlier ? "earlier" : "later") + " would have had a " + neighbour + " Moon.";
     if (!ReadingSaturnSign.empty())
         b.Sentence += b.ChangesVerdict ? " With it the verdict would change: " + StatusOf(!passing)

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "app/BirthDetails.hpp"
-#include "app/ChartSettings.hpp"
 #include "app/ChartInput.hpp"
+#include "app/ChartSettings.hpp"
 #include "app/PanelEntries.hpp"
 #include "app/Platform.hpp"
 #include "engine/PreciseEphemeris.hpp"
@@ -62,9 +62,9 @@ std::string SignName(int sign);
 // neighbouring sign and how much earlier or later a birth would have had it.
 struct MoonBoundary {
     int NeighbourSign = 0;
-    double Degrees = 0;     // from the boundary
-    long Minutes = 0;       // of time to the boundary
-    bool Earlier = false;   // a birth earlier (true) or later (false)
+    double Degrees = 0;           // from the boundary
+    long Minutes = 0;             // of time to the boundary
+    bool Earlier = false;         // a birth earlier (true) or later (false)
     bool ChangesVerdict = false;  // the neighbouring Moon sign gives the other verdict
     std::string Sentence;
 };

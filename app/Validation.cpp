@@ -85,8 +85,7 @@ std::optional<ValidationFailure> PartialEntry(const PanelEntries& p) {
 
 }  // namespace
 
-std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText,
-                                                      const PanelEntries& p0,
+std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText, const PanelEntries& p0,
                                                       const PanelEntries& p1) {
     using enum MessageIcon;
     using enum FocusField;

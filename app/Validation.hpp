@@ -44,8 +44,7 @@ std::optional<std::string_view> DateProblem(const PanelEntries& panel);
 // their ranges, the dates of both panels, then the place and zone of the
 // Current Day Details panel, which may be left empty as a whole (the birth
 // place and zone then stand for them) but not in part.
-std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText,
-                                                      const PanelEntries& personal,
+std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText, const PanelEntries& personal,
                                                       const PanelEntries& currentDay);
 
 // The digit-only fields take "0" to "9" and Backspace (8); every other

@@ -159,15 +159,13 @@ std::optional<Atlas> Atlas::FromCompressed(std::span<const unsigned char> data, 
             ++nameIndex;
         }
     }
-    std::sort(a.keys_.begin(), a.keys_.end(),
-              [&a](const Key& x, const Key& y) { return a.KeyText(x) < a.KeyText(y); });
+    std::sort(a.keys_.begin(), a.keys_.end(), [&a](const Key& x, const Key& y) { return a.KeyText(x) < a.KeyText(y); });
     return a;
 }
 
 std::size_t Atlas::PlaceCountIn(std::string_view countryCode) const noexcept {
-    return static_cast<std::size_t>(std::count_if(places_.begin(), places_.end(), [&](const Row& r) {
-        return countries_[r.Country].Code == countryCode;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        places_.begin(), places_.end(), [&](const Row& r) { return countries_[r.Country].Code == countryCode; }));
 }
 
 bool Atlas::NarrowedBy(const Row& row, std::string_view qualifier) const {

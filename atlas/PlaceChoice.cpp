@@ -8,8 +8,8 @@
 namespace atlas {
 
 PlaceChoice PlaceChoice::FromPlace(const Place& place) {
-    return {place.Name, place.Admin, place.Country, place.CountryCode, place.ZoneId, place.Latitude, place.Longitude,
-            false};
+    return {place.Name,   place.Admin,    place.Country,   place.CountryCode,
+            place.ZoneId, place.Latitude, place.Longitude, false};
 }
 
 std::string PlaceChoice::Title() const {

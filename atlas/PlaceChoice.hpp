@@ -16,9 +16,9 @@ namespace atlas {
 // What a panel (or a saved reading) keeps of the chosen place.
 struct PlaceChoice {
     std::string Name, Admin, Country, CountryCode;
-    std::string ZoneId;     // IANA id, "Asia/Kolkata"
-    double Latitude = 0;    // degrees, North positive
-    double Longitude = 0;   // degrees, East positive
+    std::string ZoneId;          // IANA id, "Asia/Kolkata"
+    double Latitude = 0;         // degrees, North positive
+    double Longitude = 0;        // degrees, East positive
     bool LocalMeanTime = false;  // the clock was the place's own mean time
 
     static PlaceChoice FromPlace(const Place& place);

@@ -21,7 +21,8 @@ std::optional<RuleInfo> PosixRuleAtLocal(const std::string& rule, long long loca
         const auto info = zone.get_info(date::local_seconds{std::chrono::seconds{localSeconds}});
         RuleInfo r = FromSys(info.first);
         r.Result = info.result;
-        if (info.result != date::local_info::unique) r.OtherOffsetSeconds = static_cast<int>(info.second.offset.count());
+        if (info.result != date::local_info::unique)
+            r.OtherOffsetSeconds = static_cast<int>(info.second.offset.count());
         return r;
     } catch (const std::exception&) {
         return std::nullopt;

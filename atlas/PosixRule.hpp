@@ -10,10 +10,10 @@
 namespace atlas::detail {
 
 struct RuleInfo {
-    int OffsetSeconds = 0;   // East positive
-    int SaveMinutes = 0;     // daylight saving in force, 0 for none
+    int OffsetSeconds = 0;  // East positive
+    int SaveMinutes = 0;    // daylight saving in force, 0 for none
     std::string Abbreviation;
-    int Result = 0;          // 0 unique, 1 skipped, 2 repeated (date::local_info)
+    int Result = 0;  // 0 unique, 1 skipped, 2 repeated (date::local_info)
     int OtherOffsetSeconds = 0;
 };
 

@@ -71,17 +71,13 @@ std::string Two(int v) {
     return text;
 }
 
-std::string DateText(const CivilMoment& m) {
-    return std::to_string(m.Year) + "-" + Two(m.Month) + "-" + Two(m.Day);
-}
+std::string DateText(const CivilMoment& m) { return std::to_string(m.Year) + "-" + Two(m.Month) + "-" + Two(m.Day); }
 
 std::string ClockText(const CivilMoment& m) { return Two(m.Hour) + ":" + Two(m.Minute); }
 
 }  // namespace
 
-int ZoneState::OffsetMinutes() const noexcept {
-    return static_cast<int>(std::lround(OffsetSeconds / 60.0));
-}
+int ZoneState::OffsetMinutes() const noexcept { return static_cast<int>(std::lround(OffsetSeconds / 60.0)); }
 
 std::string ZoneState::SavingKind(const CivilMoment& at) const {
     if (!DaylightSaving) return {};
@@ -111,7 +107,9 @@ std::optional<ZoneState> ZoneStateAt(std::string_view zoneId, const CivilMoment&
             state.Abbreviation = info->Abbreviation;
             state.SavingMinutes = info->SaveMinutes;
             state.DaylightSaving = state.SavingMinutes > 0;
-            state.Clock = info->Result == 1 ? ClockTime::Skipped : info->Result == 2 ? ClockTime::Repeated : ClockTime::Normal;
+            state.Clock = info->Result == 1   ? ClockTime::Skipped
+                          : info->Result == 2 ? ClockTime::Repeated
+                                              : ClockTime::Normal;
             state.OtherOffsetSeconds = info->OtherOffsetSeconds;
             return state;
         }
@@ -152,8 +150,8 @@ std::string ZoneNote(const ZoneState& state, const CivilMoment& local) {
     const std::string other = OffsetText(static_cast<int>(std::lround(state.OtherOffsetSeconds / 60.0)));
     std::string note;
     if (state.Clock == ClockTime::Skipped)
-        note = when + " never happened (the clocks went forward from " + taken + " to " + other +
-               "); read with " + taken + ", the offset before the change.";
+        note = when + " never happened (the clocks went forward from " + taken + " to " + other + "); read with " +
+               taken + ", the offset before the change.";
     else if (state.Clock == ClockTime::Repeated)
         note = when + " happened twice (the clocks went back from " + taken + " to " + other +
                "); read as the first, " + taken + ".";
@@ -181,7 +179,8 @@ std::optional<ZonedCivilTime> CivilTimeAt(std::string_view zoneId, double julian
     const auto year = static_cast<int>(date::year_month_day{date::floor<date::days>(moment)}.year());
     if (year > LastListedYear && info.end > EndOfListing) {
         const auto rule = FooterRule(zoneId);
-        if (const auto r = rule ? detail::PosixRuleAtUniversal(*rule, moment.time_since_epoch().count()) : std::nullopt) {
+        if (const auto r =
+                rule ? detail::PosixRuleAtUniversal(*rule, moment.time_since_epoch().count()) : std::nullopt) {
             info.offset = seconds{r->OffsetSeconds};
             info.abbrev = r->Abbreviation;
         }

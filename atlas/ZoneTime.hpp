@@ -22,11 +22,11 @@ enum class ClockTime {
 };
 
 struct ZoneState {
-    std::string ZoneId;         // empty for local mean time
-    int OffsetSeconds = 0;      // from universal time, East positive
+    std::string ZoneId;           // empty for local mean time
+    int OffsetSeconds = 0;        // from universal time, East positive
     bool DaylightSaving = false;  // summer, war or double summer time in force
-    int SavingMinutes = 0;      // how far daylight saving moves the clock
-    std::string Abbreviation;   // "IST", "BDST", "+0630", "LMT"
+    int SavingMinutes = 0;        // how far daylight saving moves the clock
+    std::string Abbreviation;     // "IST", "BDST", "+0630", "LMT"
     ClockTime Clock = ClockTime::Normal;
     int OtherOffsetSeconds = 0;  // the offset not taken, for a skipped or repeated clock time
     bool LocalMeanTime = false;

@@ -9,18 +9,32 @@ namespace {
 
 app::BirthDetails Record() {
     app::BirthDetails r;
-    r.Day = 22; r.Month = 2; r.Year = 2011; r.Hour = 17; r.Minute = 30;
-    r.ZoneHour = 5; r.ZoneMinute = 30; r.LonDeg = 77; r.LonMin = 13; r.East = true;
-    r.LatDeg = 28; r.LatMin = 40;
-    r.ZoneHourText = "-5"; r.ZoneMinuteText = "-30";
+    r.Day = 22;
+    r.Month = 2;
+    r.Year = 2011;
+    r.Hour = 17;
+    r.Minute = 30;
+    r.ZoneHour = 5;
+    r.ZoneMinute = 30;
+    r.LonDeg = 77;
+    r.LonMin = 13;
+    r.East = true;
+    r.LatDeg = 28;
+    r.LatMin = 40;
+    r.ZoneHourText = "-5";
+    r.ZoneMinuteText = "-30";
     return r;
 }
 
 void RunCalculation(benchmark::State& state) {
     fakes::FakeCalculationView view;
     for (auto& p : view.Panels) {
-        p.ZoneHourText = "-5"; p.ZoneMinuteText = "-30"; p.LonDegText = "77"; p.LonMinText = "13";
-        p.LatDegText = "28"; p.LatMinText = "40";
+        p.ZoneHourText = "-5";
+        p.ZoneMinuteText = "-30";
+        p.LonDegText = "77";
+        p.LonMinText = "13";
+        p.LatDegText = "28";
+        p.LatMinText = "40";
     }
     view.Panels[0].YearText = "1980";
     view.Panels[1].YearText = "2026";

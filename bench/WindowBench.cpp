@@ -29,7 +29,10 @@ void WindowUp(benchmark::State& state, ui::PlaceAtlas::Loader places, bool until
 }
 
 void BM_WindowUpWithAtlas(benchmark::State& state) { WindowUp(state, ui::PlaceAtlas::BuiltIn, false); }
-void BM_WindowUpWithoutAtlas(benchmark::State& state) { WindowUp(state, [] { return nullptr; }, false); }
+void BM_WindowUpWithoutAtlas(benchmark::State& state) {
+    WindowUp(
+        state, [] { return nullptr; }, false);
+}
 void BM_WindowUpUntilAtlasReady(benchmark::State& state) { WindowUp(state, ui::PlaceAtlas::BuiltIn, true); }
 BENCHMARK(BM_WindowUpWithAtlas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowUpWithoutAtlas)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -23,15 +23,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const ParsedCommand command = ParseCommandLine(args, out, err);
     if (command.ExitCode) return *command.ExitCode;
     try {
-        return std::visit(
-            Dispatch{
-                [&](const ReadingOptions& o) { return RunReading(o, out, err); },
-                [&](const OpenOptions& o) { return RunOpen(o, out, err); },
-                [&](const TimelineOptions& o) { return RunTimeline(o, out, err); },
-                [&](const ZonesOptions& o) { return RunZones(o, out, err); },
-                [&](const PlacesOptions& o) { return RunPlaces(o, out, err); },
-            },
-            command.Options);
+        return std::visit(Dispatch{
+                              [&](const ReadingOptions& o) { return RunReading(o, out, err); },
+                              [&](const OpenOptions& o) { return RunOpen(o, out, err); },
+                              [&](const TimelineOptions& o) { return RunTimeline(o, out, err); },
+                              [&](const ZonesOptions& o) { return RunZones(o, out, err); },
+                              [&](const PlacesOptions& o) { return RunPlaces(o, out, err); },
+                          },
+                          command.Options);
     } catch (const BadOption& e) {
         err << "sadesati: " << e.what() << "\n\n" << command.Usage << std::flush;
         return 2;

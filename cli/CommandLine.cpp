@@ -32,8 +32,9 @@ void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, 
         date->required();
         time->required();
     }
-    auto* zone = cmd->add_option("--" + prefix + "-zone", o.Zone,
-                                 "time zone " + when + ", H:M as the zone fields hold it (- for East, as the picker writes)");
+    auto* zone =
+        cmd->add_option("--" + prefix + "-zone", o.Zone,
+                        "time zone " + when + ", H:M as the zone fields hold it (- for East, as the picker writes)");
     auto* lon = cmd->add_option("--" + prefix + "-lon", o.Lon, "longitude " + when + ", D:M then E or W");
     auto* lat = cmd->add_option("--" + prefix + "-lat", o.Lat, "latitude " + when + ", D:M then N or S");
     if (!required) {
@@ -46,8 +47,9 @@ void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, 
 
 void AddPlaceOption(CLI::App* cmd, PanelOptions& o, const std::string& prefix) {
     const std::string when = prefix == "birth" ? "of birth" : "of the current day";
-    cmd->add_option("--" + prefix + "-place", o.Place,
-                    "place " + when + " from the atlas (\"Varanasi, IN\"), instead of --" + prefix + "-lon, -lat, -zone and -dst");
+    cmd->add_option(
+        "--" + prefix + "-place", o.Place,
+        "place " + when + " from the atlas (\"Varanasi, IN\"), instead of --" + prefix + "-lon, -lat, -zone and -dst");
     cmd->add_flag("--" + prefix + "-lmt", o.LocalMeanTime,
                   "with --" + prefix + "-place: the place's local mean time (4 minutes a degree) instead of its zone");
 }
@@ -74,7 +76,8 @@ void AddPdfOption(CLI::App* cmd, std::string& path) {
 }
 
 CLI::App* AddReadingCommand(CLI::App& program, ReadingOptions& o, std::string& savePath) {
-    auto* cmd = program.add_subcommand("reading", "compute a reading from the moments and places of birth and of today");
+    auto* cmd =
+        program.add_subcommand("reading", "compute a reading from the moments and places of birth and of today");
     cmd->add_option("--name", o.Name, "the person's name");
     AddPanelOptions(cmd, o.Birth, "birth", true);
     AddPanelOptions(cmd, o.Now, "now", false);
@@ -92,14 +95,15 @@ CLI::App* AddOpenCommand(CLI::App& program, OpenOptions& o) {
     auto* cmd = program.add_subcommand("open", "show the reading of a saved .vss file, told against Saturn's sign now");
     cmd->add_option("file", o.Path, "the saved reading")->required();
     cmd->add_flag("--json", o.Json, "write the reading as one JSON object");
-    cmd->add_option("--at", o.At, "the moment, in universal time, to take Saturn's sign for (YYYY-MM-DDTHH:MM; default now)");
+    cmd->add_option("--at", o.At,
+                    "the moment, in universal time, to take Saturn's sign for (YYYY-MM-DDTHH:MM; default now)");
     AddPdfOption(cmd, o.Pdf);
     return cmd;
 }
 
 CLI::App* AddTimelineCommand(CLI::App& program, TimelineOptions& o) {
-    auto* cmd = program.add_subcommand("timeline",
-                                       "every Sade Sati of a life: periods, phases and Dhaiya on the precise ephemeris");
+    auto* cmd = program.add_subcommand(
+        "timeline", "every Sade Sati of a life: periods, phases and Dhaiya on the precise ephemeris");
     cmd->add_option("--name", o.Name, "the person's name");
     AddPanelOptions(cmd, o.Birth, "birth", true, false);
     AddPanelOptions(cmd, o.Now, "now", false, false);
@@ -122,7 +126,8 @@ CLI::App* AddZonesCommand(CLI::App& program, ZonesOptions& o) {
 
 CLI::App* AddPlacesCommand(CLI::App& program, PlacesOptions& o) {
     auto* cmd = program.add_subcommand("places", "find places in the atlas, in the order the City field suggests them");
-    cmd->add_option("query", o.Query, "a place name, optionally with state or country: \"Portland, Oregon\"")->required();
+    cmd->add_option("query", o.Query, "a place name, optionally with state or country: \"Portland, Oregon\"")
+        ->required();
     cmd->add_option("--limit", o.Limit, "at most this many places (default 10)")->check(CLI::Range(1, 1000));
     cmd->add_flag("--json", o.Json, "write the places as a JSON array");
     return cmd;
@@ -134,15 +139,19 @@ void CheckTimelineOptions(const CLI::App& cmd) {
     const auto given = [&](const std::string& name) { return cmd.count(name) > 0; };
     if (given("--now-date") != given("--now-time")) throw BadOption("give --now-date and --now-time together");
     if (!given("--moon-sign")) return;
-    for (const char* name : {"--birth-date", "--birth-time", "--birth-zone", "--birth-lon", "--birth-lat", "--birth-dst"})
-        if (given(name)) throw BadOption(std::string(name) + " cannot be used with --moon-sign, which stands for the birth");
+    for (const char* name :
+         {"--birth-date", "--birth-time", "--birth-zone", "--birth-lon", "--birth-lat", "--birth-dst"})
+        if (given(name))
+            throw BadOption(std::string(name) + " cannot be used with --moon-sign, which stands for the birth");
     if (given("--years"))
-        throw BadOption("--years counts from a birth; with --moon-sign the timeline runs from 30 years before to "
-                        "60 years after the current moment");
+        throw BadOption(
+            "--years counts from a birth; with --moon-sign the timeline runs from 30 years before to "
+            "60 years after the current moment");
     for (const char* name : {"--now-zone", "--now-lon", "--now-lat", "--now-dst"})
         if (given(name))
-            throw BadOption(std::string(name) + " cannot be used with --moon-sign, whose --now-date and --now-time are "
-                                                "universal time");
+            throw BadOption(std::string(name) +
+                            " cannot be used with --moon-sign, whose --now-date and --now-time are "
+                            "universal time");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct BadOption : std::runtime_error {
 struct PanelOptions {
     std::string Date, Time, Zone, Lon, Lat;
     bool Dst = false;
-    std::string Place;  // a place of the atlas, standing for lon, lat, zone and dst
+    std::string Place;           // a place of the atlas, standing for lon, lat, zone and dst
     bool LocalMeanTime = false;  // the place's own mean time instead of its zone
 };
 

@@ -46,7 +46,8 @@ void SetNowAtPlace(PanelOptions& now, const atlas::Atlas& atlas) {
     now.Time.clear();
     const auto found = atlas.Search(now.Place, 1);
     if (found.empty()) throw PlaceOptionError("--now-place: no place called '" + now.Place + "' in the atlas");
-    const double jd = engine::JulianDayNumber(utc.Month, utc.Day, utc.Year) - 0.5 + (utc.Hour + utc.Minute / 60.0) / 24.0;
+    const double jd =
+        engine::JulianDayNumber(utc.Month, utc.Day, utc.Year) - 0.5 + (utc.Hour + utc.Minute / 60.0) / 24.0;
     if (const auto local = atlas::CivilTimeAt(found[0].ZoneId, jd))
         SetMoment(now, local->Local.Year, local->Local.Month, local->Local.Day, local->Local.Hour, local->Local.Minute);
 }
@@ -54,7 +55,8 @@ void SetNowAtPlace(PanelOptions& now, const atlas::Atlas& atlas) {
 // A panel's entries from its options. A place from the atlas is named in
 // them as the window names it, and its zone fields say their side of
 // Greenwich by their sign.
-app::PanelEntries EntriesAtPlace(const PanelOptions& o, const std::string& prefix, const std::optional<PlaceFill>& place) {
+app::PanelEntries EntriesAtPlace(const PanelOptions& o, const std::string& prefix,
+                                 const std::optional<PlaceFill>& place) {
     app::PanelEntries e = PanelEntriesOf(o, prefix);
     if (place) {
         e.CityText = place->Choice.Name;
@@ -130,7 +132,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     session.Settings.Ayanamsa = ToAyanamsa(o.Ayanamsa);
     const bool fromBirth = o.MoonSign.empty();
     std::optional<ReportDetails> details;  // what the printed report shows as entered
-    std::string placeZone;  // the current day's place from the atlas: dates on its clocks
+    std::string placeZone;                 // the current day's place from the atlas: dates on its clocks
     if (fromBirth) {
         if (o.Birth.Date.empty() || o.Birth.Time.empty())
             throw BadOption("give --birth-date and --birth-time (with the birth place and zone), or --moon-sign");
@@ -158,8 +160,9 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
         }
     } else {
         if (!reading::SignIndex(o.MoonSign))
-            throw BadOption("--moon-sign must be one of Mesha, Vrishabha, Mithuna, Kataka, Simha, Kanya, Thula, "
-                            "Vrishcika, Dhanush, Makara, Kumbha, Meena");
+            throw BadOption(
+                "--moon-sign must be one of Mesha, Vrishabha, Mithuna, Kataka, Simha, Kanya, Thula, "
+                "Vrishcika, Dhanush, Makara, Kumbha, Meena");
         app::UtcMoment when = SystemClockNow();
         if (!o.Now.Date.empty() && !o.Now.Time.empty())
             when = ParseUtc(o.Now.Date + "T" + o.Now.Time, "--now-date and --now-time");

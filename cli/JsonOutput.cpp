@@ -30,7 +30,8 @@ void AddVerdictFacts(Json& j, app::Session& session, const std::string& placeZon
     j["position"] = reading::DescribePosition(timeline, session.CurrentJd, date);
     j["sadeSati"] = {
         {"passing", facts.Passing},
-        {"phase", facts.CurrentPhase ? Json(std::string(reading::PhaseName(facts.CurrentPhase->Phase))) : Json(nullptr)},
+        {"phase",
+         facts.CurrentPhase ? Json(std::string(reading::PhaseName(facts.CurrentPhase->Phase))) : Json(nullptr)},
         {"periodStart", day(facts.PeriodStart)},
         {"periodEnd", day(facts.PeriodEnd)},
         {"nextStart", day(facts.NextStart)},
@@ -78,13 +79,9 @@ Json StretchJson(const char* key, std::string_view name, int sign, double start,
 // What a place of the atlas and a place chosen from it both name.
 template <class Place>
 Json PlaceFieldsJson(const Place& p) {
-    return {{"name", p.Name},
-            {"admin", p.Admin},
-            {"country", p.Country},
-            {"countryCode", p.CountryCode},
-            {"latitude", p.Latitude},
-            {"longitude", p.Longitude},
-            {"timeZone", p.ZoneId}};
+    return {
+        {"name", p.Name},         {"admin", p.Admin},         {"country", p.Country}, {"countryCode", p.CountryCode},
+        {"latitude", p.Latitude}, {"longitude", p.Longitude}, {"timeZone", p.ZoneId}};
 }
 
 }  // namespace
@@ -139,8 +136,8 @@ Json TimelineJson(app::Session& session, const TimelineFacts& facts, bool fromBi
     const auto sign = [](int s) { return app::SignName(s); };
     Json j;
     j["moonSign"] = session.MoonSign;
-    j["ephemeris"] = "Saturn: " + session.Precise().Description() + "; natal Moon: " +
-                     (fromBirth ? session.EphemerisUsed : std::string("given"));
+    j["ephemeris"] = "Saturn: " + session.Precise().Description() +
+                     "; natal Moon: " + (fromBirth ? session.EphemerisUsed : std::string("given"));
     AddAyanamsaJson(j, session);
     j["start"] = reading::UtcText(timeline.Start);
     j["end"] = reading::UtcText(timeline.End);

@@ -40,7 +40,8 @@ app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefi
 
     if (!o.Zone.empty()) {
         static const std::regex zone(R"((-?\d{1,4}):(-?\d{1,4}))");
-        const auto z = MatchOrThrow(o.Zone, zone, "--" + prefix + "-zone must be H:M (each may start with -), got '" + o.Zone + "'");
+        const auto z = MatchOrThrow(o.Zone, zone,
+                                    "--" + prefix + "-zone must be H:M (each may start with -), got '" + o.Zone + "'");
         p.ZoneHourText = z[1];
         p.ZoneMinuteText = z[2];
     }
@@ -51,8 +52,9 @@ app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefi
                            std::string& minutes, bool& flag) {
         if (value.empty()) return;
         const std::regex pattern(std::string(R"((\d{1,4}):(\d{1,4})([)") + other + flagged + "])");
-        const auto m = MatchOrThrow(value, pattern, "--" + prefix + "-" + what + " must be D:M followed by " + flagged +
-                                                        " or " + other + ", got '" + value + "'");
+        const auto m = MatchOrThrow(value, pattern,
+                                    "--" + prefix + "-" + what + " must be D:M followed by " + flagged + " or " +
+                                        other + ", got '" + value + "'");
         degrees = m[1];
         minutes = m[2];
         flag = m[3] == std::string(1, flagged);
@@ -67,7 +69,8 @@ app::UtcMoment ParseUtc(const std::string& text, const std::string& what) {
     static const std::regex utc(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})Z?)");
     const auto m = MatchOrThrow(text, utc, what + " must be YYYY-MM-DDTHH:MM, got '" + text + "'");
     app::UtcMoment u{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
-    const std::chrono::year_month_day date{std::chrono::year{u.Year}, std::chrono::month{static_cast<unsigned>(u.Month)},
+    const std::chrono::year_month_day date{std::chrono::year{u.Year},
+                                           std::chrono::month{static_cast<unsigned>(u.Month)},
                                            std::chrono::day{static_cast<unsigned>(u.Day)}};
     if (u.Year < 1901 || u.Year > 2050 || !date.ok() || u.Hour > 23 || u.Minute > 59)
         throw BadOption(what + ": '" + text + "' is not a moment of 1901..2050");

@@ -24,8 +24,8 @@ using Json = nlohmann::ordered_json;
 // A timeline with the sentences told beside it.
 struct TimelineFacts {
     reading::Timeline Timeline;
-    std::string Position;  // where the current moment falls on it
-    std::optional<std::string> Disagreement;  // the classic ephemeris against the Swiss Ephemeris
+    std::string Position;                       // where the current moment falls on it
+    std::optional<std::string> Disagreement;    // the classic ephemeris against the Swiss Ephemeris
     std::optional<app::MoonBoundary> Boundary;  // the natal Moon near a sign's edge
 };
 

@@ -40,9 +40,10 @@ int WritePdfReport(app::Session& session, const ReportDetails* details, const st
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const long zone = session.CurrentZoneMinutes;
     const report::PlaceClock clock{
-        [&placeZone, zone](double jd, bool withTime) { return ClockDateText(placeZone, zone, jd, withTime); }, placeZone};
-    const report::ReportData data = report::ReportFromSession(session, details ? &entered : nullptr, today, timelineYears,
-                                                              placeZone.empty() ? nullptr : &clock);
+        [&placeZone, zone](double jd, bool withTime) { return ClockDateText(placeZone, zone, jd, withTime); },
+        placeZone};
+    const report::ReportData data = report::ReportFromSession(session, details ? &entered : nullptr, today,
+                                                              timelineYears, placeZone.empty() ? nullptr : &clock);
     const bool written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
     if (application) {
         application.reset();

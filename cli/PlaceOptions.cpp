@@ -34,7 +34,9 @@ PlaceFill ResolvePlaceOption(const atlas::Atlas& atlas, const std::string& text,
     fill.Choice = atlas::PlaceChoice::FromPlace(found[0]);
     fill.Choice.LocalMeanTime = localMeanTime;
     const auto at = atlas::ResolvePlace(fill.Choice, local);
-    if (!at) throw PlaceOptionError(option + ": the time zone " + fill.Choice.ZoneId + " is not in the system's tz database");
+    if (!at)
+        throw PlaceOptionError(option + ": the time zone " + fill.Choice.ZoneId +
+                               " is not in the system's tz database");
     fill.At = *at;
     fill.Lon = AngleOption(fill.Choice.Longitude, 'E', 'W');
     fill.Lat = AngleOption(fill.Choice.Latitude, 'N', 'S');

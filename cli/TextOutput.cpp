@@ -146,8 +146,8 @@ void WritePlaces(std::ostream& out, const std::vector<atlas::Place>& places) {
     for (const auto& p : places) {
         out << p.Title();
         if (!p.MatchedName.empty()) out << " (" << p.MatchedName << ")";
-        out << "  " << std::fixed << std::setprecision(4) << p.Latitude << ' ' << p.Longitude << "  " << p.ZoneId << "  "
-            << p.Population << '\n';
+        out << "  " << std::fixed << std::setprecision(4) << p.Latitude << ' ' << p.Longitude << "  " << p.ZoneId
+            << "  " << p.Population << '\n';
     }
 }
 

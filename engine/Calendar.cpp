@@ -15,17 +15,13 @@ double JulianDayNumber(double month, double day, double year) noexcept {
 }
 
 double DaysFromJ2000(double year, double month, double day, double hour, double minute) noexcept {
-    return 367 * year - Int(7 * (year + Int((month + 9) / 12)) / 4) + Int(275 * month / 9) + day -
-           730531.5 + (hour + minute / 60) / 24;
+    return 367 * year - Int(7 * (year + Int((month + 9) / 12)) / 4) + Int(275 * month / 9) + day - 730531.5 +
+           (hour + minute / 60) / 24;
 }
 
-double CenturiesFrom1900(double jdn, double ut) noexcept {
-    return (jdn - 2415020 + ut / 24 - 0.5) / 36525;
-}
+double CenturiesFrom1900(double jdn, double ut) noexcept { return (jdn - 2415020 + ut / 24 - 0.5) / 36525; }
 
-double CenturiesFromJ2000(double jdn, double ut) noexcept {
-    return (jdn + ut / 24 - 2451545 - 0.5) / 36525;
-}
+double CenturiesFromJ2000(double jdn, double ut) noexcept { return (jdn + ut / 24 - 2451545 - 0.5) / 36525; }
 
 CivilTime CivilOfJulianDay(double jdUt) {
     using namespace std::chrono;
@@ -34,9 +30,12 @@ CivilTime CivilOfJulianDay(double jdUt) {
     const auto date = floor<days>(t);
     const year_month_day ymd{date};
     const hh_mm_ss<seconds> hms{t - date};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-            static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()),
+            static_cast<int>(hms.seconds().count())};
 }
 
 }  // namespace engine

@@ -47,10 +47,8 @@ double GeocentricLongitude(int body, double d) noexcept {
     if (body != Sun) {
         const OrbitPosition p = OrbitPositionAt(body, t);
         const double u = p.trueAnomaly + p.peri - p.node;
-        x = p.radius * (std::cos(p.node) * std::cos(u) -
-                        std::sin(u) * std::sin(p.node) * std::cos(p.inclination));
-        y = p.radius * (std::sin(p.node) * std::cos(u) +
-                        std::sin(u) * std::cos(p.node) * std::cos(p.inclination));
+        x = p.radius * (std::cos(p.node) * std::cos(u) - std::sin(u) * std::sin(p.node) * std::cos(p.inclination));
+        y = p.radius * (std::sin(p.node) * std::cos(u) + std::sin(u) * std::cos(p.node) * std::cos(p.inclination));
     }
     double lambda = Atan2Q(y - ye, x - xe) * 180 / Pi;
     while (lambda > 360) lambda -= 360;  // Atan2Q is within +-pi: a round or two at most

@@ -19,12 +19,12 @@ inline constexpr std::array<std::string_view, BodyCount> SeriesPlanetNames{
     "Mercury", "Venus", "Sun", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
 struct OrbitalElements {
-    double a, aRate;          // AU, AU per century
-    double e, eRate;          // eccentricity, per century
-    double i, iRate;          // degrees, arc seconds per century
-    double node, nodeRate;    // longitude of the ascending node
-    double peri, periRate;    // longitude of perihelion
-    double L, LRate;          // mean longitude
+    double a, aRate;        // AU, AU per century
+    double e, eRate;        // eccentricity, per century
+    double i, iRate;        // degrees, arc seconds per century
+    double node, nodeRate;  // longitude of the ascending node
+    double peri, periRate;  // longitude of perihelion
+    double L, LRate;        // mean longitude
 };
 
 // E. M. Standish, "Keplerian Elements for Approximate Positions of the Major
@@ -64,9 +64,9 @@ KeplerSolution SolveKeplerEquation(double m, double e) noexcept;
 double SolveKepler(double m, double e) noexcept;
 
 struct OrbitPosition {
-    double trueAnomaly;  // radians, 0..2 pi
-    double radius;       // AU
-    double node, peri, inclination;  // radians
+    double trueAnomaly;                             // radians, 0..2 pi
+    double radius;                                  // AU
+    double node, peri, inclination;                 // radians
     SolverStatus status = SolverStatus::Converged;  // of Kepler's equation
 };
 

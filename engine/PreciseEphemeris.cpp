@@ -127,17 +127,16 @@ std::array<double, 11> PrecisePlanetLongitudes(PreciseEphemeris& e, double jdUt,
     const auto at = [&](PreciseBody body) { return e.Sidereal(body, jdUt).Longitude; };
     const double rahu = at(PreciseBody::MeanNode);
     const auto angles = e.SiderealAngles(jdUt, latitude, -longitudeWest);
-    return {at(PreciseBody::Sun),     at(PreciseBody::Moon),    at(PreciseBody::Mercury),
-            at(PreciseBody::Venus),   at(PreciseBody::Mars),    at(PreciseBody::Jupiter),
-            at(PreciseBody::Saturn),  rahu,                     Normalized(rahu + 180),
-            angles.Ascendant,         angles.Midheaven};
+    return {at(PreciseBody::Sun),   at(PreciseBody::Moon),    at(PreciseBody::Mercury), at(PreciseBody::Venus),
+            at(PreciseBody::Mars),  at(PreciseBody::Jupiter), at(PreciseBody::Saturn),  rahu,
+            Normalized(rahu + 180), angles.Ascendant,         angles.Midheaven};
 }
 
 std::string PreciseEphemeris::Description() const {
     const std::string ayanamsa = std::string(AyanamsaOf(ayanamsa_).Name) + " ayanamsa";
-    return usingDataFiles_ ? "Swiss Ephemeris, " + ayanamsa
-                           : "Swiss Ephemeris built-in theory, " + ayanamsa + " (ephemeris files not found in " +
-                                 dataFolder_ + ")";
+    return usingDataFiles_
+               ? "Swiss Ephemeris, " + ayanamsa
+               : "Swiss Ephemeris built-in theory, " + ayanamsa + " (ephemeris files not found in " + dataFolder_ + ")";
 }
 
 }  // namespace engine

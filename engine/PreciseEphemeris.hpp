@@ -70,7 +70,7 @@ public:
 
     // A position, or why the library could not give one.
     struct SiderealResult {
-        LongitudeAndSpeed Value;  // all zero on failure
+        LongitudeAndSpeed Value;           // all zero on failure
         std::optional<std::string> Error;  // the library's reason, on failure
     };
     SiderealResult TrySidereal(PreciseBody body, double jdUt);

@@ -91,9 +91,9 @@ public:
         int from = SignOf(a.v.Longitude);
         // Boundaries passed, in order: for direct motion the starts of the
         // following signs, for retrograde motion the starts of the signs left.
-        const int count = direction > 0
-                              ? static_cast<int>(std::floor((a.v.Longitude + moved) / 30) - std::floor(a.v.Longitude / 30))
-                              : static_cast<int>(std::floor(a.v.Longitude / 30) - std::floor((a.v.Longitude + moved) / 30));
+        const int count =
+            direction > 0 ? static_cast<int>(std::floor((a.v.Longitude + moved) / 30) - std::floor(a.v.Longitude / 30))
+                          : static_cast<int>(std::floor(a.v.Longitude / 30) - std::floor((a.v.Longitude + moved) / 30));
         for (int k = 0; k < count; ++k) {
             const int to = direction > 0 ? (from + 1) % 12 : (from + 11) % 12;
             const double boundary = direction > 0 ? to * 30.0 : from * 30.0;

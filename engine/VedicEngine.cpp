@@ -24,8 +24,7 @@ double TropicalMidheaven(double ramc, double obliquity) noexcept {
 }
 
 double TropicalAscendant(double ramc, double obliquity, double phi) noexcept {
-    double asc = Atan2Q(std::cos(ramc),
-                        -(std::sin(ramc) * std::cos(obliquity) + std::sin(obliquity) * std::tan(phi)));
+    double asc = Atan2Q(std::cos(ramc), -(std::sin(ramc) * std::cos(obliquity) + std::sin(obliquity) * std::tan(phi)));
     if (asc < 0) asc += Pi;
     if (std::cos(ramc) < 0) asc += Pi;
     asc *= RadToDeg;

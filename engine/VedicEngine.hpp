@@ -13,16 +13,15 @@
 namespace engine {
 
 inline constexpr std::array<std::string_view, 11> VedicPlanetNames{
-    "Surya", "Chandra", "Budha", "Shukra", "Mangala", "Guru",
-    "Shani", "Rahu",    "Ketu",  "Ascendant", "Midheaven"};
+    "Surya", "Chandra", "Budha", "Shukra", "Mangala", "Guru", "Shani", "Rahu", "Ketu", "Ascendant", "Midheaven"};
 
 // Row of Saturn (Shani) in the planet table.
 inline constexpr int ShaniRow = 6;
 
 // Sanskrit names of the signs, 0 = Mesha (Aries) .. 11 = Meena (Pisces).
-inline constexpr std::array<std::string_view, 12> SanskritSignNames{
-    "Mesha", "Vrishabha", "Mithuna", "Kataka",   "Simha",  "Kanya",
-    "Thula", "Vrishcika", "Dhanush", "Makara",   "Kumbha", "Meena"};
+inline constexpr std::array<std::string_view, 12> SanskritSignNames{"Mesha",   "Vrishabha", "Mithuna", "Kataka",
+                                                                    "Simha",   "Kanya",     "Thula",   "Vrishcika",
+                                                                    "Dhanush", "Makara",    "Kumbha",  "Meena"};
 
 // The Sanskrit name for a three-letter abbreviation, compared exactly; empty
 // when none matches.
@@ -31,11 +30,11 @@ std::string_view SanskritNameOfAbbreviation(std::string_view abbreviation) noexc
 // The observer's moment and place, as the sky frame and the Moon take them.
 struct ObserverValues {
     int Year = 0, Month = 0, Day = 0;  // the local civil date
-    double LocalTime = 0;  // hours
-    double Zone = 0;       // hours, after daylight saving
-    double Longitude = 0;  // degrees, West positive
-    double Latitude = 0;   // degrees, North positive
-    double UT = 0;         // hours, not brought into 0..24
+    double LocalTime = 0;              // hours
+    double Zone = 0;                   // hours, after daylight saving
+    double Longitude = 0;              // degrees, West positive
+    double Latitude = 0;               // degrees, North positive
+    double UT = 0;                     // hours, not brought into 0..24
 };
 
 // A civil moment in universal time, after Gregorian roll-over of the date.

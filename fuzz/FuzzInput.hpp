@@ -69,8 +69,8 @@ inline app::PanelEntries ReadPanel(Fields& f, bool typedLists) {
     list(p.YearText, 1901, 2050);
     list(p.HourText, 0, 23);
     list(p.MinuteText, 0, 59);
-    for (std::string* typed : {&p.ZoneHourText, &p.ZoneMinuteText, &p.LonDegText, &p.LonMinText, &p.LatDegText,
-                               &p.LatMinText})
+    for (std::string* typed :
+         {&p.ZoneHourText, &p.ZoneMinuteText, &p.LonDegText, &p.LonMinText, &p.LatDegText, &p.LatMinText})
         *typed = f.Next();
     p.DstState = f.NextIn(0, 2);
     p.East = f.NextIn(0, 1) == 1;

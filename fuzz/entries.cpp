@@ -51,16 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const app::PanelEntries currentDay = fuzz::ReadPanel(fields, true);
 
     for (const app::PanelEntries* p : {&personal, &currentDay})
-        for (const std::string* text : {&p->DayText, &p->YearText, &p->HourText, &p->MinuteText, &p->ZoneHourText,
-                                        &p->ZoneMinuteText, &p->LonDegText, &p->LonMinText, &p->LatDegText,
-                                        &p->LatMinText})
+        for (const std::string* text :
+             {&p->DayText, &p->YearText, &p->HourText, &p->MinuteText, &p->ZoneHourText, &p->ZoneMinuteText,
+              &p->LonDegText, &p->LonMinText, &p->LatDegText, &p->LatMinText})
             CheckConversion(*text);
 
     const auto failure = app::ValidateBirthDetails(name, personal, currentDay);
     if (failure) Require(KnownMessage(failure->Message), "a failed check gives one of the checks' messages");
     for (const app::PanelEntries* p : {&personal, &currentDay})
         if (const auto problem = app::DateProblem(*p)) {
-            Require(problem == app::FebruaryMessage || problem == app::ThirtyDayMessage, "a date problem is a date message");
+            Require(problem == app::FebruaryMessage || problem == app::ThirtyDayMessage,
+                    "a date problem is a date message");
             Require(failure.has_value(), "a date problem fails the checks");
         }
 
@@ -75,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(record.Month == personal.MonthIndex + 1, "the month is the list position");
 
     for (int c = 0; c < 256; ++c)
-        Require(app::DigitKeyAccepted(c) == ((c >= '0' && c <= '9') || c == 8), "digit fields take digits and Backspace");
+        Require(app::DigitKeyAccepted(c) == ((c >= '0' && c <= '9') || c == 8),
+                "digit fields take digits and Backspace");
     return 0;
 }

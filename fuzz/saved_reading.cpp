@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<std::string> sign = app::MoonSignOfSavedReading(content);
     Require(!sign || reading::SignIndex(*sign).has_value(), "a saved reading holds one of the twelve signs");
-    if (sign)
-        Require(app::MoonSignOfSavedReading(app::SavedReadingContent(*sign)) == sign, "a saved sign reads back");
+    if (sign) Require(app::MoonSignOfSavedReading(app::SavedReadingContent(*sign)) == sign, "a saved sign reads back");
 
     // The person's details: whatever reads whole is written back the same.
     const app::SavedReadingFile file = app::ParseSavedReading(content);

@@ -10,10 +10,10 @@ namespace online {
 
 // The four hosts, by role. Plain http, as the pages are addressed.
 struct Hosts {
-    std::string_view Site = "www.velquorboard.example";         // the discussion-board site
-    std::string_view BareSite = "velquorboard.example";         // the same, without "www"
-    std::string_view Help = "help.velquorboard.example";        // help and information pages
-    std::string_view Product = "sadesati.velquorboard.example"; // this product's own pages
+    std::string_view Site = "www.velquorboard.example";          // the discussion-board site
+    std::string_view BareSite = "velquorboard.example";          // the same, without "www"
+    std::string_view Help = "help.velquorboard.example";         // help and information pages
+    std::string_view Product = "sadesati.velquorboard.example";  // this product's own pages
 };
 inline constexpr Hosts DefaultHosts{};
 
@@ -25,7 +25,8 @@ std::string PageAddress(Page page, const Hosts& hosts = DefaultHosts);
 // The seven page operations: each hands its fixed address to the launcher.
 class Pages {
 public:
-    explicit Pages(app::UrlLauncher& launcher, const Hosts& hosts = DefaultHosts) : launcher_(launcher), hosts_(hosts) {}
+    explicit Pages(app::UrlLauncher& launcher, const Hosts& hosts = DefaultHosts)
+        : launcher_(launcher), hosts_(hosts) {}
     void OpenHelpPage() { Open(Page::Help); }
     void OpenDownloadPage() { Open(Page::Download); }
     void OpenHomePage() { Open(Page::Home); }

@@ -34,9 +34,10 @@ std::string PercentEncode(std::string_view text) {
 
 std::string ReferralAddress(const TellAFriendForm& f, const Hosts& hosts) {
     const std::string product = "http://" + std::string(hosts.Product) + "/";
-    return "http://" + std::string(hosts.Site) + "/qzms-refer-a-friend.php?taf1=" +
-           PercentEncode(engine::Trim(f.YourName)) + "&taf2=" + PercentEncode(engine::Trim(f.YourEmail)) +
-           "&taf3=" + PercentEncode(engine::Trim(f.Message)) + "&taf4=" + PercentEncode(engine::Trim(f.FriendName)) +
+    return "http://" + std::string(hosts.Site) +
+           "/qzms-refer-a-friend.php?taf1=" + PercentEncode(engine::Trim(f.YourName)) +
+           "&taf2=" + PercentEncode(engine::Trim(f.YourEmail)) + "&taf3=" + PercentEncode(engine::Trim(f.Message)) +
+           "&taf4=" + PercentEncode(engine::Trim(f.FriendName)) +
            "&taf5=" + PercentEncode(engine::Trim(f.FriendEmail)) + "&taf6=" + PercentEncode(product);
 }
 

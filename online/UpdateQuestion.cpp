@@ -32,7 +32,8 @@ std::optional<app::CivilDate> ParseDateText(std::string_view text) {
             parts[i] = parts[i] * 10 + (c - '0');
         }
     using namespace std::chrono;
-    const year_month_day ymd{year{parts[0]}, month{static_cast<unsigned>(parts[1])}, day{static_cast<unsigned>(parts[2])}};
+    const year_month_day ymd{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
+                             day{static_cast<unsigned>(parts[2])}};
     if (!ymd.ok()) return std::nullopt;
     return app::CivilDate{parts[0], parts[1], parts[2]};
 }

@@ -12,15 +12,9 @@
 namespace reading {
 
 inline constexpr std::array<std::string_view, 9> RashiTabCaptions{
-    "Details",
-    "Sign Characteristics",
-    "Physique And Looks",
-    "Human Nature",
-    "Career And Finance",
-    "Love And Compatibility",
-    "Health",
-    "Lucky Features",
-    "About Software"};
+    "Details",      "Sign Characteristics", "Physique And Looks",
+    "Human Nature", "Career And Finance",   "Love And Compatibility",
+    "Health",       "Lucky Features",       "About Software"};
 
 struct ResultLabel {
     int SubPanel;

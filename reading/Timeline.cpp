@@ -196,12 +196,14 @@ std::string DescribePosition(const Timeline& t, double jd, const std::function<s
     if (at.Period) {
         std::string sentence;
         if (at.CurrentPhase) {
-            sentence = "You are in the " + std::string(PhaseName(at.CurrentPhase->Phase)) + " phase of Sade Sati (Saturn in " +
+            sentence = "You are in the " + std::string(PhaseName(at.CurrentPhase->Phase)) +
+                       " phase of Sade Sati (Saturn in " +
                        std::string(VedicNames[static_cast<std::size_t>(at.CurrentPhase->Sign)]) + ")";
         } else {
             sentence = "You are in Sade Sati, with Saturn stepped back out of its three signs for a while";
         }
-        return sentence + "; this Sade Sati began on " + day(at.Period->Start) + " and ends on " + day(at.Period->End) + ".";
+        return sentence + "; this Sade Sati began on " + day(at.Period->Start) + " and ends on " + day(at.Period->End) +
+               ".";
     }
     std::string sentence = "You are not in Sade Sati";
     for (const auto& d : t.Dhaiya)

@@ -76,7 +76,7 @@ struct TableRow {
     bool WholePeriod = false;  // the period's own row
     std::optional<reading::Phase> Phase;
     std::optional<DhaiyaKind> Dhaiya;
-    int Sign = -1;             // -1 on a whole-period row
+    int Sign = -1;  // -1 on a whole-period row
     double Start = 0, End = 0;
     bool RetrogradeReturn = false;  // a phase after a later one: Saturn turned back
     bool InForce = false;           // a phase or Dhaiya that holds the given moment

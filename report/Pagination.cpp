@@ -20,7 +20,8 @@ std::vector<int> Paginate(const std::vector<BlockSize>& blocks, double pageHeigh
         double run = blocks[i].Height;
         for (std::size_t k = i + 1; k <= end; ++k) run += blocks[k].SpaceBefore + blocks[k].Height;
         const double before = used > 0 ? blocks[i].SpaceBefore : 0;
-        if (used > 0 && used + before + run > pageHeight && blocks[i].RepeatHeight + run <= pageHeight) newPage(blocks[i]);
+        if (used > 0 && used + before + run > pageHeight && blocks[i].RepeatHeight + run <= pageHeight)
+            newPage(blocks[i]);
         // Place the run; one taller than a page breaks between its blocks.
         for (std::size_t k = i; k <= end; ++k) {
             double space = used > 0 ? blocks[k].SpaceBefore : 0;

@@ -25,8 +25,8 @@ QString Q(const std::string& text) { return QString::fromUtf8(text.data(), stati
 
 // Territories that print on Letter paper; the rest of the world uses A4.
 constexpr std::array LetterTerritories{
-    QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Belize,    QLocale::Chile,
-    QLocale::Colombia,     QLocale::CostaRica,  QLocale::ElSalvador, QLocale::Guatemala, QLocale::Nicaragua,
+    QLocale::UnitedStates, QLocale::Canada,      QLocale::Mexico,     QLocale::Belize,    QLocale::Chile,
+    QLocale::Colombia,     QLocale::CostaRica,   QLocale::ElSalvador, QLocale::Guatemala, QLocale::Nicaragua,
     QLocale::Panama,       QLocale::Philippines, QLocale::PuertoRico, QLocale::Venezuela,
 };
 
@@ -85,11 +85,14 @@ public:
             lines.push_back({text.mid(line.textStart(), line.textLength()).trimmed(), line.ascent(), line.height()});
         }
         layout.endLayout();
-        if (lines.empty()) lines.push_back({QString(), QFontMetricsF(font, &device_).ascent(), QFontMetricsF(font, &device_).height()});
+        if (lines.empty())
+            lines.push_back(
+                {QString(), QFontMetricsF(font, &device_).ascent(), QFontMetricsF(font, &device_).height()});
         return lines;
     }
 
-    void Add(const std::string& kind, const QString& text, BlockSize size, std::function<void(QPainter&, double)> draw) {
+    void Add(const std::string& kind, const QString& text, BlockSize size,
+             std::function<void(QPainter&, double)> draw) {
         blocks_.push_back({{size, kind, text.toStdString()}, std::move(draw), {}});
     }
 
@@ -283,7 +286,8 @@ void Verdict(Composer& c, const ReportData& d) {
         if (*value) c.Row(QString::fromLatin1(heading), Q(**value));
 
     const QFont note = Face(8.5);
-    if (!d.Ephemeris.empty()) c.Paragraph(QStringLiteral("Signs by the %1.").arg(Q(d.Ephemeris)), note, NoteInk, 0, c.Pt(6));
+    if (!d.Ephemeris.empty())
+        c.Paragraph(QStringLiteral("Signs by the %1.").arg(Q(d.Ephemeris)), note, NoteInk, 0, c.Pt(6));
     for (const auto* extra : {&d.OpenedNote, &d.BoundaryNote, &d.DisagreementNote})
         if (*extra) c.Paragraph(Q(**extra), note, NoteInk, 0, c.Pt(2));
 
@@ -362,8 +366,8 @@ Composed Compose(const ReportData& d, QPagedPaintDevice& device) {
 }  // namespace
 
 QPageSize PageSizeFor(const QLocale& locale) {
-    const bool letter = std::find(LetterTerritories.begin(), LetterTerritories.end(), locale.territory()) !=
-                        LetterTerritories.end();
+    const bool letter =
+        std::find(LetterTerritories.begin(), LetterTerritories.end(), locale.territory()) != LetterTerritories.end();
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
@@ -403,7 +407,8 @@ int Render(const ReportData& data, QPagedPaintDevice& device) {
         // The footer: when and by what the report was made, and the page.
         const double baseline = device.height() - fm.descent();
         p.setPen(QPen(Rule, fm.height() / 16));
-        p.drawLine(QPointF(0, baseline - fm.ascent() - fm.height() * 0.4), QPointF(width, baseline - fm.ascent() - fm.height() * 0.4));
+        p.drawLine(QPointF(0, baseline - fm.ascent() - fm.height() * 0.4),
+                   QPointF(width, baseline - fm.ascent() - fm.height() * 0.4));
         p.setFont(footer);
         p.setPen(NoteInk);
         p.drawText(QPointF(0, baseline), QStringLiteral("Made on %1 by %2").arg(Q(data.MadeOn), Q(data.Program)));

@@ -23,14 +23,15 @@ QPageSize PageSizeFor(const QLocale& locale);
 // pagination can be checked without drawing.
 struct LaidOutBlock {
     BlockSize Size;
-    std::string Kind;  // "title", "heading", "subheading", "line", "row", "table-header", "table-row", "picture", "band"
+    std::string
+        Kind;  // "title", "heading", "subheading", "line", "row", "table-header", "table-row", "picture", "band"
     std::string Text;  // what the block shows first, for checks
 };
 struct ReportLayout {
     std::vector<LaidOutBlock> Blocks;
     std::vector<int> Pages;  // the page of each block
     int PageCount = 0;
-    double BodyHeight = 0;   // room for blocks on a page, in device units
+    double BodyHeight = 0;  // room for blocks on a page, in device units
 };
 ReportLayout LayOut(const ReportData& data, QPagedPaintDevice& device);
 

@@ -56,7 +56,7 @@ TimelineSection TimelineOf(app::Session& session, double years, const PlaceClock
     t.Birth = session.BirthJd;
     t.Position = "By the Swiss Ephemeris: " +
                  reading::DescribePosition(t.Timeline, t.Now, [&date](double jd) { return date(jd, false); });
-    const std::string clocks = clock && clock->Text                  ? ", on the clocks of " + clock->ZoneId + ". "
+    const std::string clocks = clock && clock->Text              ? ", on the clocks of " + clock->ZoneId + ". "
                                : session.CurrentZoneMinutes == 0 ? std::string(", in universal time. ")
                                                                  : std::string(", in the current day's time zone. ");
     t.Note = "Dates from the " + session.Precise().Description() + clocks + session.AyanamsaSentence();
@@ -74,8 +74,8 @@ TimelineSection TimelineOf(app::Session& session, double years, const PlaceClock
         }
         if (r.RetrogradeReturn) phase += " (retrograde return)";
         if (r.InForce) phase += " (today)";
-        t.Rows.push_back({period, phase, r.Sign < 0 ? std::string() : app::SignName(r.Sign),
-                          date(r.Start, true), date(r.End, true)});
+        t.Rows.push_back({period, phase, r.Sign < 0 ? std::string() : app::SignName(r.Sign), date(r.Start, true),
+                          date(r.End, true)});
     }
     return t;
 }
@@ -96,8 +96,8 @@ void VerdictFacts(Verdict& v, const TimelineSection& t, const std::function<std:
     if (at.NextPeriod) v.NextStart = day(at.NextPeriod->Start);
     for (const auto& d : t.Timeline.Dhaiya)
         if (t.Now >= d.Start && t.Now < d.End)
-            v.DhaiyaNote = std::string(reading::DhaiyaName(d.Kind)) + " (Saturn in " + app::SignName(d.Sign) + ") from " +
-                           day(d.Start) + " to " + day(d.End);
+            v.DhaiyaNote = std::string(reading::DhaiyaName(d.Kind)) + " (Saturn in " + app::SignName(d.Sign) +
+                           ") from " + day(d.Start) + " to " + day(d.End);
 }
 
 }  // namespace
@@ -109,7 +109,8 @@ ReportData ReportFromSession(app::Session& session, const Entered* entered, cons
     // empty current-day place), or none for a saved reading without them.
     Entered used;
     if (session.HasDetails) {
-        used = {session.BirthDetails.Name, {session.UsedEntries[app::PersonalPanel], session.UsedEntries[app::CurrentDayPanel]}};
+        used = {session.BirthDetails.Name,
+                {session.UsedEntries[app::PersonalPanel], session.UsedEntries[app::CurrentDayPanel]}};
         entered = &used;
     } else {
         entered = nullptr;

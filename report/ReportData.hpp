@@ -26,8 +26,8 @@ struct DetailsSection {
 };
 
 struct Verdict {
-    std::string Status;      // "You are passing though Sade Sati." or not
-    std::string SaturnLine;  // "Your Saturn is in ... Sign."
+    std::string Status;                     // "You are passing though Sade Sati." or not
+    std::string SaturnLine;                 // "Your Saturn is in ... Sign."
     std::optional<std::string> Phase;       // the phase the current day falls in
     std::optional<std::string> PhaseDates;  // that phase's dates
     std::optional<std::string> PeriodStart, PeriodEnd;
@@ -47,10 +47,10 @@ struct TimelineRow {
 
 struct TimelineSection {
     reading::Timeline Timeline;
-    double Now = 0;             // the current day, Julian day UT; marked on the band
+    double Now = 0;               // the current day, Julian day UT; marked on the band
     std::optional<double> Birth;  // the birth, when the reading has one; marked with ages
-    std::string Position;       // where the current day falls
-    std::string Note;           // what the dates come from and in which zone
+    std::string Position;         // where the current day falls
+    std::string Note;             // what the dates come from and in which zone
     std::vector<TimelineRow> Rows;
 };
 
@@ -59,9 +59,9 @@ struct ReportData {
     std::string Name;
     std::optional<DetailsSection> Birth, Current;
     std::optional<std::string> OpenedNote;  // a reading opened from a saved file
-    std::string MoonSign;         // Sanskrit name
-    std::string MoonSignEnglish;  // also the key of the sign picture
-    std::string SaturnSign;       // Sanskrit name, empty when not known
+    std::string MoonSign;                   // Sanskrit name
+    std::string MoonSignEnglish;            // also the key of the sign picture
+    std::string SaturnSign;                 // Sanskrit name, empty when not known
     report::Verdict Verdict;
     std::string InterpretationHeading, Interpretation;
     std::string RemediesHeading;

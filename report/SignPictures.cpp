@@ -18,10 +18,18 @@ struct Sign {
 };
 
 constexpr std::array<Sign, 12> Signs{{
-    {"Aries", "Mesha", 0x2648, 0},     {"Taurus", "Vrishabha", 0x2649, 1}, {"Gemini", "Mithuna", 0x264A, 2},
-    {"Cancer", "Kataka", 0x264B, 3},   {"Leo", "Simha", 0x264C, 0},        {"Virgo", "Kanya", 0x264D, 1},
-    {"Libra", "Thula", 0x264E, 2},     {"Scorpio", "Vrishcika", 0x264F, 3}, {"Sagittarius", "Dhanush", 0x2650, 0},
-    {"Capricorn", "Makara", 0x2651, 1}, {"Aquarius", "Kumbha", 0x2652, 2}, {"Pisces", "Meena", 0x2653, 3},
+    {"Aries", "Mesha", 0x2648, 0},
+    {"Taurus", "Vrishabha", 0x2649, 1},
+    {"Gemini", "Mithuna", 0x264A, 2},
+    {"Cancer", "Kataka", 0x264B, 3},
+    {"Leo", "Simha", 0x264C, 0},
+    {"Virgo", "Kanya", 0x264D, 1},
+    {"Libra", "Thula", 0x264E, 2},
+    {"Scorpio", "Vrishcika", 0x264F, 3},
+    {"Sagittarius", "Dhanush", 0x2650, 0},
+    {"Capricorn", "Makara", 0x2651, 1},
+    {"Aquarius", "Kumbha", 0x2652, 2},
+    {"Pisces", "Meena", 0x2653, 3},
 }};
 
 struct Palette {

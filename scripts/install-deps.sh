@@ -15,6 +15,7 @@ packages=(
     xvfb xauth
     clang-14 libclang-rt-14-dev libfuzzer-14-dev
     poppler-utils desktop-file-utils appstream shared-mime-info
+    clang-format-14 imagemagick
 )
 if [ "${1:-}" = "--package" ]; then
     packages+=(dpkg-dev fakeroot lintian)

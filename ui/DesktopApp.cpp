@@ -7,14 +7,14 @@
 #include "app/FileIo.hpp"
 #include "app/SavedReading.hpp"
 #include "app/SettingsKeys.hpp"
+#include "online/UpdateQuestion.hpp"
+#include "ui/Text.hpp"
 #include "ui/frmAbout.hpp"
 #include "ui/frmMain.hpp"
 #include "ui/frmNagScreen.hpp"
 #include "ui/frmNagScreen2.hpp"
-#include "online/UpdateQuestion.hpp"
 #include "ui/frmResult.hpp"
 #include "ui/frmTimeZone.hpp"
-#include "ui/Text.hpp"
 
 namespace ui {
 namespace {
@@ -54,8 +54,7 @@ bool DesktopApp::Start() {
     };
     session_.Settings.Ephemeris =
         read(app::EphemerisKey) == "Precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
-    if (const auto* row = engine::AyanamsaByKey(read(app::AyanamsaKey)))
-        session_.Settings.Ayanamsa = row->Choice;
+    if (const auto* row = engine::AyanamsaByKey(read(app::AyanamsaKey))) session_.Settings.Ayanamsa = row->Choice;
     EnsureMainWindow()->show();
     startup_->hide();
     startup_->CoBrand_Randomize();

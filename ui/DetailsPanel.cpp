@@ -187,9 +187,10 @@ void DetailsPanel::AddPlace(QGridLayout* grid, int& row, PlaceAtlas& places) {
     grid->addLayout(boxes, row, 0, 1, 4);
     ++row;
 
-    place = new PlaceField({city, state, country, latDeg, latMin, lonDeg, lonMin, zoneHour, zoneMinute, north, south,
-                            east, west, dst, month, day, year, hour, minute, placeLine, localMeanTime},
-                           places, this);
+    place =
+        new PlaceField({city, state, country, latDeg, latMin, lonDeg, lonMin, zoneHour, zoneMinute, north,        south,
+                        east, west,  dst,     month,  day,    year,   hour,   minute,   placeLine,  localMeanTime},
+                       places, this);
 }
 
 void DetailsPanel::AddButtons(QGridLayout* grid, int row) {
@@ -277,9 +278,14 @@ void DetailsPanel::SetEntries(const app::PanelEntries& e) {
     for (auto [list, text] :
          {std::pair{day, &e.DayText}, {year, &e.YearText}, {hour, &e.HourText}, {minute, &e.MinuteText}})
         list->setCurrentIndex(std::max(0, list->findText(Q(*text))));
-    for (auto [edit, text] : {std::pair{zoneHour, &e.ZoneHourText}, {zoneMinute, &e.ZoneMinuteText},
-                              {lonDeg, &e.LonDegText}, {lonMin, &e.LonMinText}, {latDeg, &e.LatDegText},
-                              {latMin, &e.LatMinText}, {city, &e.CityText}, {state, &e.StateText},
+    for (auto [edit, text] : {std::pair{zoneHour, &e.ZoneHourText},
+                              {zoneMinute, &e.ZoneMinuteText},
+                              {lonDeg, &e.LonDegText},
+                              {lonMin, &e.LonMinText},
+                              {latDeg, &e.LatDegText},
+                              {latMin, &e.LatMinText},
+                              {city, &e.CityText},
+                              {state, &e.StateText},
                               {country, &e.CountryText}})
         edit->setText(Q(*text));
     dst->setCheckState(e.DstState == 0 ? Qt::Unchecked : e.DstState == 1 ? Qt::Checked : Qt::PartiallyChecked);

@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
@@ -14,7 +14,9 @@
 
 namespace ui {
 
-QString Shown(const char* caption) { return QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+QString Shown(const char* caption) {
+    return QString::fromUtf8(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 void ApplyLook(QApplication& application) {
     QFont font = application.font();
@@ -74,7 +76,8 @@ void ApplyLook(QApplication& application) {
     )"));
 }
 
-LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool wrap) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool wrap)
+    : QLabel(text, parent) {
     setObjectName(objectName);
     setProperty("link", true);
     setCursor(Qt::PointingHandCursor);

@@ -37,7 +37,8 @@ void PlaceListModel::SetPlaces(std::vector<atlas::Place> places) {
 }
 
 const atlas::Place* PlaceListModel::PlaceAt(int row) const {
-    return row >= 0 && static_cast<std::size_t>(row) < places_.size() ? &places_[static_cast<std::size_t>(row)] : nullptr;
+    return row >= 0 && static_cast<std::size_t>(row) < places_.size() ? &places_[static_cast<std::size_t>(row)]
+                                                                      : nullptr;
 }
 
 int PlaceListModel::rowCount(const QModelIndex& parent) const {
@@ -73,7 +74,8 @@ PlaceField::PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject
     // Hand edits of what the place decides.
     for (QLineEdit* edit : {c_.LatDeg, c_.LatMin, c_.LonDeg, c_.LonMin, c_.ZoneHour, c_.ZoneMinute})
         connect(edit, &QLineEdit::textEdited, this, &PlaceField::EnteredByHand);
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{c_.North, c_.South, c_.East, c_.West, c_.Dst})
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{c_.North, c_.South, c_.East, c_.West, c_.Dst})
         connect(button, &QAbstractButton::clicked, this, &PlaceField::EnteredByHand);
     connect(c_.LocalMeanTime, &QAbstractButton::clicked, this, [this](bool checked) {
         if (!choice_) return;

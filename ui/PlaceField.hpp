@@ -65,7 +65,7 @@ struct PlaceControls {
     QRadioButton *North, *South, *East, *West;
     QCheckBox* Dst;
     QComboBox *Month, *Day, *Year, *Hour, *Minute;
-    QLabel* Line;  // what was used
+    QLabel* Line;              // what was used
     QCheckBox* LocalMeanTime;  // the place's own mean time instead of its zone
 };
 
@@ -105,7 +105,7 @@ private:
     PlaceListModel* model_;
     QCompleter* completer_;
     std::optional<atlas::PlaceChoice> choice_;
-    bool filling_ = false;  // the fields are being written by the program
+    bool filling_ = false;                                    // the fields are being written by the program
     std::optional<std::pair<QString, QString>> writtenZone_;  // hours and minutes
 };
 

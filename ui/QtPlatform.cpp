@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -113,12 +113,8 @@ app::LocalMoment SystemClock::NowLocal() {
     const QDateTime now = QDateTime::currentDateTime();
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const QDateTime local = now.toTimeZone(zone);
-    return {local.date().year(),
-            local.date().month(),
-            local.date().day(),
-            local.time().hour(),
-            local.time().minute(),
-            zone.standardTimeOffset(now) / 60,
+    return {local.date().year(),     local.date().month(),  local.date().day(),
+            local.time().hour(),     local.time().minute(), zone.standardTimeOffset(now) / 60,
             zone.isDaylightTime(now)};
 }
 
@@ -129,7 +125,9 @@ app::CivilDate SystemClock::TodayLocal() {
 
 namespace {
 
-QString Latin1(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QString Latin1(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 // The user's INI file for an application, where QSettings puts it (also
 // after QSettings::setPath), found without opening it: QSettings reads its
@@ -173,9 +171,8 @@ bool QtSettingsStore::WriteText(std::string_view section, std::string_view key, 
 }
 
 void TimerRandom::SeedFromTimer() {
-    engine_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    engine_.seed(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                                        std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 float TimerRandom::Next() {

@@ -10,10 +10,10 @@
 #include "report/Report.hpp"
 #include "report/ReportContent.hpp"
 #include "ui/DesktopApp.hpp"
+#include "ui/Text.hpp"
+#include "ui/TimelineView.hpp"
 #include "ui/frmMain.hpp"
 #include "ui/frmResult.hpp"
-#include "ui/TimelineView.hpp"
-#include "ui/Text.hpp"
 
 namespace ui {
 namespace {

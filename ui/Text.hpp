@@ -11,6 +11,8 @@ inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), 
 inline std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
 // An indexed object name of a control array, such as "txtLatD(1)".
-inline QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+inline QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 
 }  // namespace ui

@@ -1,10 +1,10 @@
 #include "ui/TimelineView.hpp"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
-#include <QHelpEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,7 +54,8 @@ std::optional<QString> TimelineBand::StayAt(QPoint at) const {
         for (const auto& phase : period.Phases)
             if (hit(phase.Start, phase.End, report::BandTop, report::BandRowHeight))
                 return QStringLiteral("%1 phase, Saturn in %2: %3")
-                    .arg(Q(reading::PhaseName(phase.Phase)), Q(app::SignName(phase.Sign)), dates(phase.Start, phase.End));
+                    .arg(Q(reading::PhaseName(phase.Phase)), Q(app::SignName(phase.Sign)),
+                         dates(phase.Start, phase.End));
     for (const auto& d : facts_.Timeline.Dhaiya)
         if (hit(d.Start, d.End, report::DhaiyaTop, report::DhaiyaHeight))
             return QStringLiteral("%1 Dhaiya, Saturn in %2: %3")
@@ -94,7 +95,7 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     position->setAccessibleDescription(Q(facts.Position));
     column->addWidget(position);
     QString note = QStringLiteral("Dates from the %1").arg(Q(facts.Ephemeris));
-    note += !facts.ZoneId.empty()   ? QStringLiteral(", on the clocks of %1.").arg(Q(facts.ZoneId))
+    note += !facts.ZoneId.empty()    ? QStringLiteral(", on the clocks of %1.").arg(Q(facts.ZoneId))
             : facts.ZoneMinutes == 0 ? QStringLiteral(", in universal time.")
                                      : QStringLiteral(", in the current day's time zone.");
     if (!facts.Ayanamsa.empty()) note += QLatin1Char(' ') + Q(facts.Ayanamsa);
@@ -147,8 +148,12 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
         if (!note.isEmpty()) note[0] = note[0].toUpper();
         const int row = table->rowCount();
         table->insertRow(row);
-        const QStringList cells{period, phase, r.Sign < 0 ? QString() : Q(app::SignName(r.Sign)),
-                                TimelineDate(facts, r.Start), TimelineDate(facts, r.End), note};
+        const QStringList cells{period,
+                                phase,
+                                r.Sign < 0 ? QString() : Q(app::SignName(r.Sign)),
+                                TimelineDate(facts, r.Start),
+                                TimelineDate(facts, r.End),
+                                note};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (r.InForce) {

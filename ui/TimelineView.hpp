@@ -12,12 +12,12 @@ namespace ui {
 
 struct TimelineFacts {
     reading::Timeline Timeline;
-    double Now = 0;         // the Current Day Details moment, Julian day UT
-    std::optional<double> Birth;  // the birth moment, when the reading has one
-    long ZoneMinutes = 0;   // the current day's zone, minutes to add to local time
-    std::string ZoneId;     // the current place's time zone, when it was chosen from the atlas
-    std::string Position;   // where the current day falls
-    std::string Ephemeris;  // what computed Saturn
+    double Now = 0;                           // the Current Day Details moment, Julian day UT
+    std::optional<double> Birth;              // the birth moment, when the reading has one
+    long ZoneMinutes = 0;                     // the current day's zone, minutes to add to local time
+    std::string ZoneId;                       // the current place's time zone, when it was chosen from the atlas
+    std::string Position;                     // where the current day falls
+    std::string Ephemeris;                    // what computed Saturn
     std::optional<std::string> Disagreement;  // the classic theory's Saturn sign differs
     std::optional<std::string> MoonBoundary;  // the natal Moon near a sign boundary
     std::string Ayanamsa;                     // the ayanamsa in force, named with its value

@@ -62,7 +62,8 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     adverts_->setObjectName(QStringLiteral("advertPlace"));
     fraFullBrand_ = FullBrandAdvert(app_, adverts_);
     lblCobrand_ = new LinkLabel(QStringLiteral("lblCobrand"), Shown(CoBrandOffer), adverts_);
-    connect(static_cast<LinkLabel*>(lblCobrand_), &LinkLabel::clicked, &app_, [this] { app_.Pages().OpenCoBrandPage(); });
+    connect(static_cast<LinkLabel*>(lblCobrand_), &LinkLabel::clicked, &app_,
+            [this] { app_.Pages().OpenCoBrandPage(); });
     adverts_->addWidget(fraFullBrand_);
     adverts_->addWidget(lblCobrand_);
     adverts_->setCurrentWidget(fraFullBrand_);
@@ -141,8 +142,8 @@ QWidget* frmMain::AddPanel(int p) {
     connect(panel->browser, &QPushButton::clicked, this, [this, p] { SearchPlace(p); });
     connect(static_cast<LinkLabel*>(panel->tzHelp), &LinkLabel::clicked, this,
             [this, p] { app_.ShowTimeZonePicker(p); });
-    for (QLineEdit* digits : {panel->latDeg, panel->latMin, panel->lonDeg, panel->lonMin, panel->zoneHour,
-                              panel->zoneMinute})
+    for (QLineEdit* digits :
+         {panel->latDeg, panel->latMin, panel->lonDeg, panel->lonMin, panel->zoneHour, panel->zoneMinute})
         digits->installEventFilter(this);
     if (panel->next) connect(panel->next, &QPushButton::clicked, this, [this] { ShowPanel(1); });
     if (panel->back) connect(panel->back, &QPushButton::clicked, this, [this] { ShowPanel(0); });
@@ -229,8 +230,8 @@ void frmMain::SearchPlace(int p) {
             return;
         }
     }
-    const std::string query = S(panel.city->text()) + " " + S(panel.state->text()) + " " + S(panel.country->text()) +
-                              " Latitude Longitude";
+    const std::string query =
+        S(panel.city->text()) + " " + S(panel.state->text()) + " " + S(panel.country->text()) + " Latitude Longitude";
     int ignored = 0;
     PlaceSearch(app_.Launcher()).Search(query, online::PageAddress(online::Page::Home), &ignored);
 }

@@ -21,8 +21,12 @@ void frmNagScreen::CoBrand_Randomize() {
     frmMain* main = app_.MainWindow();
     if (!main) return;
     switch (intCoBrandRandomNumber) {
-        case 2: case 4: case 6: main->BringAdvertToFront(true); break;
-        case 1: case 3: case 5: main->BringAdvertToFront(false); break;
+        case 2:
+        case 4:
+        case 6: main->BringAdvertToFront(true); break;
+        case 1:
+        case 3:
+        case 5: main->BringAdvertToFront(false); break;
         default: break;  // 7: the design's order stands
     }
 }

@@ -35,7 +35,8 @@ constexpr int EmailField = 1, MessageField = 2, FriendEmailField = 4;
 const std::array<const char*, 5> FieldNames{"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"};
 }  // namespace
 
-frmNagScreen2::frmNagScreen2(DesktopApp& app, float random) : app_(app), closeBox_(&app, [&app] { app.QuitApplication(); }) {
+frmNagScreen2::frmNagScreen2(DesktopApp& app, float random)
+    : app_(app), closeBox_(&app, [&app] { app.QuitApplication(); }) {
     setObjectName(QStringLiteral("frmNagScreen2"));
     setWindowTitle(Q(app::WindowTitle));
     // Above the other windows, shown without taking the focus from them.
@@ -147,8 +148,8 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmNagScreen2::Submit() {
-    form_ = {S(FieldText(0).trimmed()), S(FieldText(1).trimmed()), S(FieldText(2).trimmed()),
-             S(FieldText(3).trimmed()), S(FieldText(4).trimmed())};
+    form_ = {S(FieldText(0).trimmed()), S(FieldText(1).trimmed()), S(FieldText(2).trimmed()), S(FieldText(3).trimmed()),
+             S(FieldText(4).trimmed())};
     std::optional<std::string_view> failure = online::CheckEmailAddresses(form_);
     if (!failure) failure = online::SubmitTellAFriend(form_, app_.Launcher(), app_.Pages().HostValues());
     if (failure) app_.Prompt().ShowMessage(*failure, app::MessageIcon::Error);

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "app/DetailsText.hpp"
-#include "engine/PositionText.hpp"
 #include "app/Platform.hpp"
+#include "engine/PositionText.hpp"
 #include "reading/ResultLayout.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
@@ -30,8 +30,8 @@ namespace ui {
 namespace {
 
 // The twelve pictures, in their stored order, each under its key.
-constexpr std::array<const char*, 12> SignPictureKeys{"Aquarius", "Aries",  "Cancer",      "Capricorn",
-                                                      "Gemini",   "Leo",    "Libra",       "Pisces",
+constexpr std::array<const char*, 12> SignPictureKeys{"Aquarius",    "Aries",   "Cancer", "Capricorn",
+                                                      "Gemini",      "Leo",     "Libra",  "Pisces",
                                                       "Sagittarius", "Scorpio", "Taurus", "Virgo"};
 
 QLabel* Value(const QString& name, const QString& text, QWidget* parent) {
@@ -109,7 +109,9 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
 
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp move between the tabs
     // from anywhere in the window.
-    const auto step = [this](int by) { TS_->setCurrentIndex((TS_->currentIndex() + by + TS_->count()) % TS_->count()); };
+    const auto step = [this](int by) {
+        TS_->setCurrentIndex((TS_->currentIndex() + by + TS_->count()) % TS_->count());
+    };
     for (const auto& [keys, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
                                    {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
@@ -168,8 +170,10 @@ QWidget* frmResult::BuildDetails(int panel, const EnteredDetails& details) {
     rows.emplace_back(QStringLiteral("Latitude"), Q(d.Latitude));
     const int first = panel == 0 ? 0 : 6;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        grid->addWidget(Heading(Indexed("lblLabel", first + i), rows[static_cast<std::size_t>(i)].first, frame), top + i, 0);
-        grid->addWidget(Value(Indexed("lblCaption", first + i), rows[static_cast<std::size_t>(i)].second, frame), top + i, 1);
+        grid->addWidget(Heading(Indexed("lblLabel", first + i), rows[static_cast<std::size_t>(i)].first, frame),
+                        top + i, 0);
+        grid->addWidget(Value(Indexed("lblCaption", first + i), rows[static_cast<std::size_t>(i)].second, frame),
+                        top + i, 1);
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(top + static_cast<int>(rows.size()), 1);

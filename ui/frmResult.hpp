@@ -31,12 +31,12 @@ struct EnteredDetails {
 
 // What the window shows beyond the reading itself.
 struct ReadingExtras {
-    std::string Ephemeris;                        // what decided the signs
-    std::string MoonSign, SaturnSign;             // Sanskrit names the verdict used
+    std::string Ephemeris;                          // what decided the signs
+    std::string MoonSign, SaturnSign;               // Sanskrit names the verdict used
     std::optional<app::MoonBoundary> MoonBoundary;  // the natal Moon near a sign boundary
-    std::optional<std::string> Disagreement;      // classic theory and Swiss Ephemeris differ
-    reading::PresentFacts Facts;                  // the present on the timeline
-    std::string Ayanamsa;                         // the ayanamsa in force, named with its value
+    std::optional<std::string> Disagreement;        // classic theory and Swiss Ephemeris differ
+    reading::PresentFacts Facts;                    // the present on the timeline
+    std::string Ayanamsa;                           // the ayanamsa in force, named with its value
     TimelineFacts Timeline;
 };
 

@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,7 +20,9 @@ frmTimeZone::frmTimeZone(QWidget* parent, std::function<void(const QString&, con
     setWindowTitle(Q(app::WindowTitle));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral("Double-click a time zone, or choose it and press Enter, to fill in its hour and minute."), this);
+    auto* hint = new QLabel(
+        QStringLiteral("Double-click a time zone, or choose it and press Enter, to fill in its hour and minute."),
+        this);
     hint->setObjectName(QStringLiteral("hint"));
     column->addWidget(hint);
     lstTimeZone_ = new QListWidget(this);

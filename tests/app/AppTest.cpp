@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"PlusSign", "+3", false, 3}, ConversionCase{"HalfToEvenDown", "2.5", false, 2},
                     ConversionCase{"HalfToEvenUp", "3.5", false, 4}, ConversionCase{"NegativeHalf", "-2.5", false, -2},
                     ConversionCase{"HalfToZero", "0.5", false, 0}, ConversionCase{"Exponent", "1e2", false, 100},
-                    ConversionCase{"Largest", "32767", false, 32767}, ConversionCase{"Smallest", "-32768", false, -32768},
+                    ConversionCase{"Largest", "32767", false, 32767},
+                    ConversionCase{"Smallest", "-32768", false, -32768},
                     ConversionCase{"AboveRange", "32768", false, {}}, ConversionCase{"BelowRange", "-32769", false, {}},
                     ConversionCase{"Empty", "", false, {}}, ConversionCase{"OnlyBlanks", "   ", false, {}},
                     ConversionCase{"Letters", "abc", false, {}}, ConversionCase{"TrailingLetters", "12abc", false, {}},
@@ -195,16 +196,19 @@ TEST(ValidateBirthDetails, EmptyCurrentDayPlaceAndTheEndsOfTheRangesPass) {
     // extremes of each range and the picker's negative zone texts pass.
     EXPECT_EQ(ValidateBirthDetails("A", Filled(), PanelEntries{}), std::nullopt);
     PanelEntries edge = Filled();
-    edge.LatDegText = "90"; edge.LatMinText = "0"; edge.LonDegText = "180"; edge.LonMinText = "0";
-    edge.ZoneHourText = "-14"; edge.ZoneMinuteText = "-59";
+    edge.LatDegText = "90";
+    edge.LatMinText = "0";
+    edge.LonDegText = "180";
+    edge.LonMinText = "0";
+    edge.ZoneHourText = "-14";
+    edge.ZoneMinuteText = "-59";
     EXPECT_EQ(ValidateBirthDetails("A", edge, edge), std::nullopt);
 }
 
 // source: worked examples, the key filter passes 0 to 9 and Backspace only
 // (Enter and Ctrl+V are refused).
 TEST(DigitKeyFilter, DigitsAndBackspaceOnly) {
-    for (int c = 0; c < 256; ++c)
-        EXPECT_EQ(DigitKeyAccepted(c), (c >= '0' && c <= '9') || c == 8) << c;
+    for (int c = 0; c < 256; ++c) EXPECT_EQ(DigitKeyAccepted(c), (c >= '0' && c <= '9') || c == 8) << c;
     EXPECT_FALSE(DigitKeyAccepted(13));  // Enter
     EXPECT_FALSE(DigitKeyAccepted(22));  // Ctrl+V
 }

@@ -14,8 +14,8 @@ namespace app {
 namespace {
 
 app::PanelEntries Panel(int month, const char* day, const char* year, const char* hour, const char* minute,
-                        const char* zoneHour, const char* zoneMinute, const char* lonDeg, const char* lonMin,
-                        bool east, const char* latDeg, const char* latMin, bool south, int dst = 0) {
+                        const char* zoneHour, const char* zoneMinute, const char* lonDeg, const char* lonMin, bool east,
+                        const char* latDeg, const char* latMin, bool south, int dst = 0) {
     app::PanelEntries p;
     p.MonthIndex = month - 1;
     p.DayText = day;
@@ -112,7 +112,8 @@ TEST_F(SessionTest, EmptyCurrentDayPlaceTakesTheBirthPlaceWhole) {
     EXPECT_TRUE(r.South);
     EXPECT_EQ((std::array{r.LonDeg, r.LonMin, r.LatDeg, r.LatMin}), (std::array<std::int16_t, 4>{46, 38, 23, 32}));
     const PanelEntries& used = session.UsedEntries[CurrentDayPanel];
-    EXPECT_EQ((std::array{used.LonDegText, used.LatDegText, used.ZoneHourText}), (std::array<std::string, 3>{"46", "23", "3"}));
+    EXPECT_EQ((std::array{used.LonDegText, used.LatDegText, used.ZoneHourText}),
+              (std::array<std::string, 3>{"46", "23", "3"}));
 }
 
 TEST_F(SessionTest, HandTypedEastZoneGivesThePickersPlanetTable) {
@@ -165,8 +166,9 @@ TEST_F(SessionTest, NatalMoonNearASignBoundarySaysSo) {
             const double before = *session.BirthJd - (boundary->Minutes + 1) / 1440.0;
             EXPECT_EQ(static_cast<int>(engine::SiderealMoonLongitude((before - 2451545) / 36525) / 30),
                       boundary->NeighbourSign);
-            EXPECT_NE(boundary->Sentence.find("earlier would have had a " + SignName(boundary->NeighbourSign) + " Moon."),
-                      std::string::npos)
+            EXPECT_NE(
+                boundary->Sentence.find("earlier would have had a " + SignName(boundary->NeighbourSign) + " Moon."),
+                std::string::npos)
                 << boundary->Sentence;
             return;
         }
@@ -435,18 +437,22 @@ TEST_P(ZoneSide, ComesFromSignedFieldsOnly) {
 }
 
 // source: the picker's convention (negative East), regression values.
-INSTANTIATE_TEST_SUITE_P(Fields, ZoneSide, testing::Values(
-    SideCase{"SignedEast", "-1", "0", true, true},
-    SideCase{"SignedWest", "5", "0", true, false},
-    SideCase{"SignedMinutesOnlyEast", "0", "-30", true, true},
-    SideCase{"SignedZeroHasNoSide", "0", "0", true, std::nullopt},
-    SideCase{"TypedByHandHasNoSide", "-1", "0", false, std::nullopt},
-    SideCase{"SignedButNoNumber", "x", "0", true, std::nullopt}),
-    testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(Fields, ZoneSide,
+                         testing::Values(SideCase{"SignedEast", "-1", "0", true, true},
+                                         SideCase{"SignedWest", "5", "0", true, false},
+                                         SideCase{"SignedMinutesOnlyEast", "0", "-30", true, true},
+                                         SideCase{"SignedZeroHasNoSide", "0", "0", true, std::nullopt},
+                                         SideCase{"TypedByHandHasNoSide", "-1", "0", false, std::nullopt},
+                                         SideCase{"SignedButNoNumber", "x", "0", true, std::nullopt}),
+                         testsupport::RowName{});
 
 TEST(ObserverValues, ZoneDirectionFollowsTheLongitude) {
     BirthDetails r;
-    r.Hour = 23; r.Minute = 30; r.ZoneHour = 5; r.LonDeg = 75; r.East = false;
+    r.Hour = 23;
+    r.Minute = 30;
+    r.ZoneHour = 5;
+    r.LonDeg = 75;
+    r.East = false;
     EXPECT_EQ(DeriveObserverValues(r).UT, 28.5);  // not brought into 0..24
 
     r.DST = true;  // West: the zone shrinks by an hour
@@ -455,7 +461,9 @@ TEST(ObserverValues, ZoneDirectionFollowsTheLongitude) {
     EXPECT_EQ(DeriveObserverValues(r).Zone, 6);
     EXPECT_EQ(DeriveObserverValues(r).UT, 23.5 - 6);
 
-    r.DST = false; r.LonDeg = 0; r.LonMin = 0;  // East at 0 degrees counts as West
+    r.DST = false;
+    r.LonDeg = 0;
+    r.LonMin = 0;  // East at 0 degrees counts as West
     EXPECT_EQ(DeriveObserverValues(r).UT, 23.5 + 5);
 }
 
@@ -467,7 +475,7 @@ struct MomentCase {
     const char* hourText;
     const char* minuteText;
     bool east, dst;
-    std::array<int, 5> expected;  // year, month, day, hour, minute (UT)
+    std::array<int, 5> expected;                  // year, month, day, hour, minute (UT)
     std::optional<bool> zoneEast = std::nullopt;  // the zone's side, when the atlas gave it
 };
 
@@ -476,8 +484,16 @@ class PlanetTableMomentTest : public testing::TestWithParam<MomentCase> {};
 TEST_P(PlanetTableMomentTest, FollowsTheObserverMoment) {
     const MomentCase& c = GetParam();
     BirthDetails r;  // 3:00 local on 1 January
-    r.Year = 2001; r.Month = 1; r.Day = 1; r.Hour = 3; r.Minute = 0;
-    r.ZoneHour = 5; r.ZoneMinute = 30; r.LonDeg = 77; r.East = c.east; r.DST = c.dst;
+    r.Year = 2001;
+    r.Month = 1;
+    r.Day = 1;
+    r.Hour = 3;
+    r.Minute = 0;
+    r.ZoneHour = 5;
+    r.ZoneMinute = 30;
+    r.LonDeg = 77;
+    r.East = c.east;
+    r.DST = c.dst;
     r.ZoneEast = c.zoneEast;
     r.ZoneHourText = c.hourText;
     r.ZoneMinuteText = c.minuteText;
@@ -492,19 +508,21 @@ TEST_P(PlanetTableMomentTest, FollowsTheObserverMoment) {
 }
 
 // source: worked example (picker texts, East place) and regression values.
-INSTANTIATE_TEST_SUITE_P(Zones, PlanetTableMomentTest, testing::Values(
-    MomentCase{"PickerEastTextsRollBackTo2130On31December", "-5", "-30", true, false, {2000, 12, 31, 21, 30}},
-    MomentCase{"HandTypedEastZone", "5", "30", true, false, {2000, 12, 31, 21, 30}},
-    MomentCase{"EmptyTexts", "", "", true, false, {2000, 12, 31, 21, 30}},
-    MomentCase{"TextsThatAreNoNumbers", "abc", "99999", true, false, {2000, 12, 31, 21, 30}},
-    MomentCase{"DaylightSavingEastAnHourEarlier", "5", "30", true, true, {2000, 12, 31, 20, 30}},
-    MomentCase{"WestZoneForward", "5", "30", false, false, {2001, 1, 1, 8, 30}},
-    MomentCase{"DaylightSavingWestAnHourLess", "5", "30", false, true, {2001, 1, 1, 7, 30}},
-    // A zone from the atlas on the other side of Greenwich from its place
-    // (as Madrid, West of Greenwich on +1:00): the zone's side decides.
-    MomentCase{"AtlasZoneEastAtAWestPlace", "-5", "-30", false, false, {2000, 12, 31, 21, 30}, true},
-    MomentCase{"AtlasZoneEastAtAWestPlaceWithSaving", "-5", "-30", false, true, {2000, 12, 31, 20, 30}, true},
-    MomentCase{"AtlasZoneWestAtAnEastPlace", "5", "30", true, false, {2001, 1, 1, 8, 30}, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Zones, PlanetTableMomentTest,
+    testing::Values(
+        MomentCase{"PickerEastTextsRollBackTo2130On31December", "-5", "-30", true, false, {2000, 12, 31, 21, 30}},
+        MomentCase{"HandTypedEastZone", "5", "30", true, false, {2000, 12, 31, 21, 30}},
+        MomentCase{"EmptyTexts", "", "", true, false, {2000, 12, 31, 21, 30}},
+        MomentCase{"TextsThatAreNoNumbers", "abc", "99999", true, false, {2000, 12, 31, 21, 30}},
+        MomentCase{"DaylightSavingEastAnHourEarlier", "5", "30", true, true, {2000, 12, 31, 20, 30}},
+        MomentCase{"WestZoneForward", "5", "30", false, false, {2001, 1, 1, 8, 30}},
+        MomentCase{"DaylightSavingWestAnHourLess", "5", "30", false, true, {2001, 1, 1, 7, 30}},
+        // A zone from the atlas on the other side of Greenwich from its place
+        // (as Madrid, West of Greenwich on +1:00): the zone's side decides.
+        MomentCase{"AtlasZoneEastAtAWestPlace", "-5", "-30", false, false, {2000, 12, 31, 21, 30}, true},
+        MomentCase{"AtlasZoneEastAtAWestPlaceWithSaving", "-5", "-30", false, true, {2000, 12, 31, 20, 30}, true},
+        MomentCase{"AtlasZoneWestAtAnEastPlace", "5", "30", true, false, {2001, 1, 1, 8, 30}, false}),
     [](const testing::TestParamInfo<MomentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

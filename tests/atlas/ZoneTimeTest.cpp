@@ -6,8 +6,8 @@
 #include "app/ChartInput.hpp"
 #include "app/Session.hpp"
 #include "atlas/PlaceChoice.hpp"
-#include "atlas/ZoneTime.hpp"
 #include "atlas/ZoneCases.hpp"
+#include "atlas/ZoneTime.hpp"
 #include "support/RowName.hpp"
 
 namespace {
@@ -19,14 +19,13 @@ TEST_P(ZoneTable, GivesTheOffsetOfTheTzDatabase) {
     const ZoneCase& c = GetParam();
     const auto state = atlas::ZoneStateAt(c.ZoneId, c.Local);
     ASSERT_TRUE(state) << c.ZoneId;
-    EXPECT_EQ(state->OffsetSeconds, c.OffsetSeconds) << c.Name << ": expected " << c.OffsetSeconds << " s, got "
-                                                     << state->OffsetSeconds << " s";
+    EXPECT_EQ(state->OffsetSeconds, c.OffsetSeconds)
+        << c.Name << ": expected " << c.OffsetSeconds << " s, got " << state->OffsetSeconds << " s";
     EXPECT_EQ(state->DaylightSaving, c.DaylightSaving) << c.Name;
     EXPECT_EQ(state->Clock, atlas::ClockTime::Normal) << c.Name;
 }
 // source: tz database (the rows' own header names the files).
-INSTANTIATE_TEST_SUITE_P(Tz, ZoneTable, testing::ValuesIn(zonecases::ZoneCases),
-                         testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(Tz, ZoneTable, testing::ValuesIn(zonecases::ZoneCases), testsupport::RowName{});
 
 TEST(ZoneTime, UnknownZoneGivesNothing) {
     EXPECT_FALSE(atlas::ZoneStateAt("Mars/Olympus_Mons", {2000, 1, 1, 0, 0}));
@@ -170,7 +169,8 @@ TEST(PlaceChoice, LocalMeanTimeOnRequest) {
 }
 
 TEST(PlaceChoice, TextLineRoundTrips) {
-    const atlas::PlaceChoice chosen{"São Paulo", "São Paulo", "Brazil", "BR", "America/Sao_Paulo", -23.5475, -46.6361, true};
+    const atlas::PlaceChoice chosen{"São Paulo",         "São Paulo", "Brazil", "BR",
+                                    "America/Sao_Paulo", -23.5475,    -46.6361, true};
     const std::string line = chosen.ToText();
     EXPECT_EQ(line, "São Paulo\tSão Paulo\tBrazil\tBR\tAmerica/Sao_Paulo\t-23.5475\t-46.6361\tLMT");
     const auto back = atlas::PlaceChoice::FromText(line);

@@ -13,11 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "RunCli.hpp"
 #include "app/SavedReading.hpp"
 #include "cli/CliApp.hpp"
-#include "RunCli.hpp"
-#include "support/RunInOwnProcess.hpp"
 #include "support/RowName.hpp"
+#include "support/RunInOwnProcess.hpp"
 
 namespace {
 
@@ -26,9 +26,9 @@ using clitest::RunCli;
 using clitest::TempDir;
 
 std::vector<std::string> Reading(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"reading", "--name", "Asha", "--birth-date", "1992-04-12", "--birth-time", "00:00",
-                                  "--birth-zone", "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N",
-                                  "--now-date", "2011-02-22", "--now-time", "00:00"};
+    std::vector<std::string> args{"reading", "--name",       "Asha",       "--birth-date", "1992-04-12", "--birth-time",
+                                  "00:00",   "--birth-zone", "0:0",        "--birth-lon",  "0:0W",       "--birth-lat",
+                                  "51:28N",  "--now-date",   "2011-02-22", "--now-time",   "00:00"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -42,17 +42,16 @@ std::vector<std::string> ReadingWith(const std::string& option, const std::strin
     return args;
 }
 
-
 // source: worked example (born 12 April 1992 at 0h in Greenwich, the Moon in
 // Kataka; Saturn in Virgo on 22 February 2011); the headings and the sign
 // texts are the documented ones. Several parts of one report: one loop.
 TEST(CliReading, TextReportCarriesTheResultHeadings) {
     const Outcome o = RunCli(Reading());
     ASSERT_EQ(o.code, 0) << o.err;
-    for (const char* part : {"Sade Sati reading for Asha", "You are not passing though Sade Sati.",
-                             "Your Saturn is in Virgo Sign.", "Sade Sati Interpretation", "Remedies for Sade Sati",
-                             "Moon Sign (Rashi): Kataka", "Rulling Planet: Moon", "Lucky Features",
-                             "Best Period Of Activity: Night"})
+    for (const char* part :
+         {"Sade Sati reading for Asha", "You are not passing though Sade Sati.", "Your Saturn is in Virgo Sign.",
+          "Sade Sati Interpretation", "Remedies for Sade Sati", "Moon Sign (Rashi): Kataka", "Rulling Planet: Moon",
+          "Lucky Features", "Best Period Of Activity: Night"})
         EXPECT_NE(o.out.find(part), std::string::npos) << part;
 }
 
@@ -73,7 +72,8 @@ TEST(CliReading, JsonObject) {
     EXPECT_EQ(j["reading"].size(), 29u);
     EXPECT_EQ(j["reading"]["EnglishName"], "Cancer");
     EXPECT_EQ(j["reading"]["NotCompatibleWith"], "Aries, Leo, Sagittarius");
-    EXPECT_TRUE(j["reading"]["remedies"].get<std::string>().starts_with("Consult an astrologer")) << j["reading"]["remedies"];
+    EXPECT_TRUE(j["reading"]["remedies"].get<std::string>().starts_with("Consult an astrologer"))
+        << j["reading"]["remedies"];
 }
 
 // Entries that fail the input checks: the check's message on standard
@@ -158,8 +158,8 @@ TEST(CliReading, PickerZoneTextsAndEmptyCurrentDayFields) {
     // A birth in India with the picker's "-5" "-30"; the current-day place
     // and zone left out fall back on the birth values.
     const Outcome o = RunCli({"reading", "--name", "A", "--birth-date", "1990-01-01", "--birth-time", "10:00",
-                           "--birth-zone", "-5:-30", "--birth-lon", "77:13E", "--birth-lat", "28:40N",
-                           "--now-date", "2020-01-24", "--now-time", "17:30", "--json"});
+                              "--birth-zone", "-5:-30", "--birth-lon", "77:13E", "--birth-lat", "28:40N", "--now-date",
+                              "2020-01-24", "--now-time", "17:30", "--json"});
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(nlohmann::json::parse(o.out)["planetTable"][6], "29 Sag 46");
 }
@@ -167,9 +167,9 @@ TEST(CliReading, PickerZoneTextsAndEmptyCurrentDayFields) {
 TEST(CliReading, HandTypedEastZoneAndVerdictFacts) {
     // A Mumbai birth read two days after Saturn entered Meena on the Swiss
     // Ephemeris; the classic theory still has it in Kumbha.
-    std::vector<std::string> args{"reading", "--name", "M", "--birth-date", "1985-03-18", "--birth-time", "12:00",
-                                  "--birth-zone", "5:30", "--birth-lon", "72:50E", "--birth-lat", "18:58N",
-                                  "--now-date", "2025-03-31", "--now-time", "12:00", "--json"};
+    std::vector<std::string> args{"reading", "--name",       "M",          "--birth-date", "1985-03-18", "--birth-time",
+                                  "12:00",   "--birth-zone", "5:30",       "--birth-lon",  "72:50E",     "--birth-lat",
+                                  "18:58N",  "--now-date",   "2025-03-31", "--now-time",   "12:00",      "--json"};
     const Outcome typed = RunCli(args);
     ASSERT_EQ(typed.code, 0) << typed.err;
     args[8] = "-5:-30";
@@ -210,7 +210,8 @@ TEST(CliReading, AyanamsaChoice) {
     EXPECT_NEAR(j["ayanamsaValue"].get<double>(), 23.86, 0.01) << "at the present moment";
     o = RunCli(Reading({"--ayanamsa", "sidereal"}));
     EXPECT_EQ(o.code, 2);
-    EXPECT_NE(o.err.find("lahiri,raman,krishnamurti,true-chitrapaksha,yukteshwar,fagan-bradley"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("lahiri,raman,krishnamurti,true-chitrapaksha,yukteshwar,fagan-bradley"), std::string::npos)
+        << o.err;
 }
 
 TEST_F(TempDir, SaveThenOpenRoundTrip) {
@@ -299,8 +300,8 @@ TEST_F(TempDir, SaveReplacesAnExistingFileWhole) {
 }
 
 TEST(CliTimeline, FromABirth) {
-    const Outcome o = RunCli({"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30", "--birth-zone", "-5:-30",
-                              "--birth-lon", "77:13E", "--birth-lat", "28:40N", "--now-date", "2026-12-12",
+    const Outcome o = RunCli({"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30", "--birth-zone",
+                              "-5:-30", "--birth-lon", "77:13E", "--birth-lat", "28:40N", "--now-date", "2026-12-12",
                               "--now-time", "10:00", "--json"});
     ASSERT_EQ(o.code, 0) << o.err;
     const auto j = nlohmann::json::parse(o.out);
@@ -362,7 +363,8 @@ TEST_P(CliRefusedOption, WithAMessageAndExit2) {
     const Outcome o = RunCli(GetParam().Args);
     EXPECT_EQ(o.code, 2);
     EXPECT_TRUE(o.err.starts_with("sadesati: ")) << o.err;
-    EXPECT_NE(o.err.find(GetParam().Message), std::string::npos) << "expected \"" << GetParam().Message << "\" in: " << o.err;
+    EXPECT_NE(o.err.find(GetParam().Message), std::string::npos)
+        << "expected \"" << GetParam().Message << "\" in: " << o.err;
     EXPECT_NE(o.err.find("Usage:"), std::string::npos) << o.err;
     EXPECT_TRUE(o.out.empty()) << o.out;
     EXPECT_FALSE(std::filesystem::exists("some")) << "nothing saved";
@@ -371,7 +373,7 @@ TEST_P(CliRefusedOption, WithAMessageAndExit2) {
 // A timeline from a birth, with more options.
 std::vector<std::string> TimelineFromABirth(std::vector<std::string> extra) {
     std::vector<std::string> args{"timeline", "--birth-date", "1990-01-01", "--birth-time", "12:00", "--birth-zone",
-                                  "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N"};
+                                  "0:0",      "--birth-lon",  "0:0W",       "--birth-lat",  "51:28N"};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -454,9 +456,9 @@ class CliTimelineSpan : public testing::TestWithParam<SpanCase> {};
 
 TEST_P(CliTimelineSpan, ThePresentLiesOnIt) {
     const SpanCase& c = GetParam();
-    std::vector<std::string> args{"timeline", "--birth-date", c.BirthDate, "--birth-time", "12:00", "--birth-zone", "0:0",
-                                  "--birth-lon", "0:0W", "--birth-lat", "51:28N", "--now-date", "2026-12-12",
-                                  "--now-time", "00:00", "--json"};
+    std::vector<std::string> args{"timeline",   "--birth-date", c.BirthDate, "--birth-time", "12:00",  "--birth-zone",
+                                  "0:0",        "--birth-lon",  "0:0W",      "--birth-lat",  "51:28N", "--now-date",
+                                  "2026-12-12", "--now-time",   "00:00",     "--json"};
     args.insert(args.end(), c.Extra.begin(), c.Extra.end());
     const Outcome timeline = RunCli(args);
     ASSERT_EQ(timeline.code, 0) << timeline.err;
@@ -466,10 +468,10 @@ TEST_P(CliTimelineSpan, ThePresentLiesOnIt) {
     EXPECT_LE(j["start"].get<std::string>(), j["now"].get<std::string>());
     EXPECT_GE(j["end"].get<std::string>(), j["now"].get<std::string>());
 
-    const Outcome reading = RunCli({"reading", "--name", "A", "--birth-date", c.BirthDate, "--birth-time", "12:00",
-                                    "--birth-zone", "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N",
-                                    "--now-date", "2026-12-12", "--now-time", "00:00", "--ephemeris", "precise",
-                                    "--json"});
+    const Outcome reading = RunCli(
+        {"reading",      "--name",     "A",           "--birth-date", c.BirthDate,   "--birth-time", "12:00",
+         "--birth-zone", "0:0",        "--birth-lon", "0:0W",         "--birth-lat", "51:28N",       "--now-date",
+         "2026-12-12",   "--now-time", "00:00",       "--ephemeris",  "precise",     "--json"});
     ASSERT_EQ(reading.code, 0) << reading.err;
     EXPECT_EQ(nlohmann::json::parse(reading.out)["status"], "You are passing though Sade Sati.");
 }

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/CliApp.hpp"
 #include "RunCli.hpp"
+#include "cli/CliApp.hpp"
 #include "support/RowName.hpp"
 
 namespace {
@@ -15,9 +15,8 @@ using clitest::RunCli;
 using clitest::TempDir;
 
 std::vector<std::string> Reading(std::vector<std::string> birthPlace) {
-    std::vector<std::string> args{"reading",      "--name",     "Asha",       "--birth-date", "1942-01-01",
-                                  "--birth-time", "12:00",      "--now-date", "2011-02-22",   "--now-time",
-                                  "00:00",        "--json"};
+    std::vector<std::string> args{"reading", "--name",     "Asha",       "--birth-date", "1942-01-01", "--birth-time",
+                                  "12:00",   "--now-date", "2011-02-22", "--now-time",   "00:00",      "--json"};
     args.insert(args.end(), birthPlace.begin(), birthPlace.end());
     return args;
 }
@@ -63,8 +62,8 @@ TEST(CliPlaces, BirthPlaceStandsForCoordinatesZoneAndDst) {
     // Varanasi on 1 January 1942 kept India's war time, UTC+6:30.
     const Outcome byPlace = RunCli(Reading({"--birth-place", "Varanasi, IN"}));
     ASSERT_EQ(byPlace.code, 0) << byPlace.err;
-    const Outcome byHand = RunCli(Reading({"--birth-zone", "-5:-30", "--birth-dst", "--birth-lon", "83:1E",
-                                           "--birth-lat", "25:19N"}));
+    const Outcome byHand =
+        RunCli(Reading({"--birth-zone", "-5:-30", "--birth-dst", "--birth-lon", "83:1E", "--birth-lat", "25:19N"}));
     ASSERT_EQ(byHand.code, 0) << byHand.err;
     const auto p = nlohmann::json::parse(byPlace.out);
     const auto h = nlohmann::json::parse(byHand.out);
@@ -101,9 +100,9 @@ TEST(CliPlaces, APlaceWestOfGreenwichOnAnEastZone) {
 // With the current day's place from the atlas, the reading tells its dates
 // on that place's clocks, as the timeline does.
 TEST(CliPlaces, ReadingAndTimelineDateOnTheSamePlacesClocks) {
-    const std::vector<std::string> birth{"--birth-date", "1980-05-05", "--birth-time", "11:30", "--birth-place",
-                                         "New Delhi", "--now-place", "New York City", "--now-date", "2026-12-12",
-                                         "--now-time", "10:00", "--json"};
+    const std::vector<std::string> birth{"--birth-date", "1980-05-05",  "--birth-time",  "11:30",      "--birth-place",
+                                         "New Delhi",    "--now-place", "New York City", "--now-date", "2026-12-12",
+                                         "--now-time",   "10:00",       "--json"};
     std::vector<std::string> reading{"reading", "--name", "Asha"}, timeline{"timeline"};
     reading.insert(reading.end(), birth.begin(), birth.end());
     timeline.insert(timeline.end(), birth.begin(), birth.end());
@@ -190,14 +189,17 @@ TEST_P(BadPlace, Exits2WithItsMessage) {
 // source: regression values (2763dc4, 2026-12-12).
 INSTANTIATE_TEST_SUITE_P(
     Cli, BadPlace,
-    testing::Values(BadPlaceCase{"NoSuchPlace", {"--birth-place", "Qqqqzzzz"},
+    testing::Values(BadPlaceCase{"NoSuchPlace",
+                                 {"--birth-place", "Qqqqzzzz"},
                                  "--birth-place: no place called 'Qqqqzzzz' in the atlas"},
                     BadPlaceCase{"PlaceWithCoordinates",
                                  {"--birth-place", "Varanasi", "--birth-lon", "83:1E", "--birth-lat", "25:19N"},
                                  "--birth-place stands for --birth-lon, --birth-lat, --birth-zone and --birth-dst"},
-                    BadPlaceCase{"PlaceWithZone", {"--birth-place", "Varanasi", "--birth-zone", "-5:-30"},
+                    BadPlaceCase{"PlaceWithZone",
+                                 {"--birth-place", "Varanasi", "--birth-zone", "-5:-30"},
                                  "give either the place or those"},
-                    BadPlaceCase{"LocalMeanTimeWithoutPlace", {"--birth-lon", "83:1E", "--birth-lat", "25:19N", "--birth-lmt"},
+                    BadPlaceCase{"LocalMeanTimeWithoutPlace",
+                                 {"--birth-lon", "83:1E", "--birth-lat", "25:19N", "--birth-lmt"},
                                  "--birth-lmt needs --birth-place"},
                     BadPlaceCase{"NowPlaceWithLongitude",
                                  {"--birth-place", "Varanasi", "--now-place", "Delhi", "--now-lon", "77:13E"},
@@ -205,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::RowName{});
 
 TEST(CliPlaces, TimelineTakesThePlaces) {
-    const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",
-                                          "--now-date", "2026-12-12", "--now-time", "10:00", "--json"};
+    const std::vector<std::string> common{"timeline",   "--birth-date", "1980-05-05", "--birth-time", "11:30",
+                                          "--now-date", "2026-12-12",   "--now-time", "10:00",        "--json"};
     auto byPlace = common;
     byPlace.insert(byPlace.end(), {"--birth-place", "New Delhi"});
     auto byHand = common;
@@ -223,9 +225,9 @@ TEST(CliPlaces, TimelineTakesThePlaces) {
 namespace {
 
 TEST(CliPlaces, TimelineDatesOnTheClocksOfTheCurrentDaysPlace) {
-    const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",
-                                          "--birth-place", "New Delhi", "--now-date", "2026-12-12", "--now-time",
-                                          "10:00"};
+    const std::vector<std::string> common{"timeline",   "--birth-date",  "1980-05-05", "--birth-time",
+                                          "11:30",      "--birth-place", "New Delhi",  "--now-date",
+                                          "2026-12-12", "--now-time",    "10:00"};
     auto byPlace = common;
     byPlace.insert(byPlace.end(), {"--now-place", "Kolkata"});
     auto byHand = common;
@@ -244,8 +246,8 @@ TEST(CliPlaces, TimelineDatesOnTheClocksOfTheCurrentDaysPlace) {
 namespace {
 
 TEST(CliPlaces, TimelineNowOnThePlacesClocksWhenNoMomentIsGiven) {
-    const std::vector<std::string> common{"timeline", "--birth-date", "1980-05-05", "--birth-time", "11:30",
-                                          "--birth-place", "New Delhi", "--now-place"};
+    const std::vector<std::string> common{"timeline", "--birth-date",  "1980-05-05", "--birth-time",
+                                          "11:30",    "--birth-place", "New Delhi",  "--now-place"};
     auto known = common;
     known.push_back("London");
     const Outcome o = RunCli(known);

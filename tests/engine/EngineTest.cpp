@@ -94,13 +94,12 @@ TEST_P(MoonWorkedExamples, LongitudesTextAndSign) {
 }
 
 // source: worked examples (the Moon on 12 April 1992 at 0h UT and at J2000).
-INSTANTIATE_TEST_SUITE_P(
-    Worked, MoonWorkedExamples,
-    testing::Values(MoonCase{"Kataka_1992_04_12_0hUT", UtMoment(1992, 4, 12, 0, 0), 133.158, 109.404,
-                             "19\u00B0 24' 14\" Can", "Kataka"},
-                    MoonCase{"Thula_J2000", UtMoment(2000, 1, 1, 12, 0), 223.316, 199.463, "19\u00B0 27' 45\" Lib",
-                             "Thula"}),
-    testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(Worked, MoonWorkedExamples,
+                         testing::Values(MoonCase{"Kataka_1992_04_12_0hUT", UtMoment(1992, 4, 12, 0, 0), 133.158,
+                                                  109.404, "19\u00B0 24' 14\" Can", "Kataka"},
+                                         MoonCase{"Thula_J2000", UtMoment(2000, 1, 1, 12, 0), 223.316, 199.463,
+                                                  "19\u00B0 27' 45\" Lib", "Thula"}),
+                         testsupport::RowName{});
 
 // source: worked example (a geocentric longitude of about 10 degrees falls in
 // Pisces).

@@ -62,8 +62,10 @@ TEST_F(Transits, EachFoundMomentSitsOnABoundaryBetweenTwoSigns) {
     for (const auto& i : ingresses) {
         const auto at = ephemeris.Sidereal(engine::PreciseBody::Saturn, i.JdUt);
         EXPECT_LT(ArcSecondsFromBoundary(at.Longitude), BoundaryArcSeconds) << reading::UtcText(i.JdUt);
-        EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt - engine::IngressPrecisionDays), i.From) << reading::UtcText(i.JdUt);
-        EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt + engine::IngressPrecisionDays), i.To) << reading::UtcText(i.JdUt);
+        EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt - engine::IngressPrecisionDays), i.From)
+            << reading::UtcText(i.JdUt);
+        EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt + engine::IngressPrecisionDays), i.To)
+            << reading::UtcText(i.JdUt);
         EXPECT_TRUE(i.To == (i.From + 1) % 12 || i.To == (i.From + 11) % 12);
         EXPECT_EQ(i.Status, engine::SolverStatus::Converged) << reading::UtcText(i.JdUt);
         EXPECT_GT(i.JdUt, previous);
@@ -78,7 +80,11 @@ TEST_F(Transits, EachFoundMomentSitsOnABoundaryBetweenTwoSigns) {
 // the hours of the other rows are regression values (48c5865, 2026-12-12),
 // within the half-day tolerance.
 TEST_F(Transits, WellKnownSiderealIngresses) {
-    struct Case { const char* name; double jd; int from, to; };
+    struct Case {
+        const char* name;
+        double jd;
+        int from, to;
+    };
     const Case cases[] = {
         {"into Makara, 24 January 2020 (09:56 IST)", Jd(2020, 1, 24, 4.43), 8, 9},
         {"into Kumbha, 29 April 2022", Jd(2022, 4, 29, 2.4), 9, 10},
@@ -90,7 +96,8 @@ TEST_F(Transits, WellKnownSiderealIngresses) {
     ASSERT_EQ(ingresses.size(), std::size(cases));
     for (std::size_t k = 0; k < ingresses.size(); ++k) {
         EXPECT_NEAR(ingresses[k].JdUt, cases[k].jd, ReferenceDays)
-            << cases[k].name << ": expected " << reading::UtcText(cases[k].jd) << ", got " << reading::UtcText(ingresses[k].JdUt);
+            << cases[k].name << ": expected " << reading::UtcText(cases[k].jd) << ", got "
+            << reading::UtcText(ingresses[k].JdUt);
         EXPECT_EQ(ingresses[k].From, cases[k].from) << cases[k].name;
         EXPECT_EQ(ingresses[k].To, cases[k].to) << cases[k].name;
     }
@@ -137,7 +144,7 @@ TEST_P(TimelineOfEachMoonSign, StretchesAreConsistent) {
         }
         for (const auto& ph : p.Phases) {
             const int away = ((ph.Sign - moon) % 12 + 12) % 12;
-            EXPECT_EQ(ph.Phase, away == 11 ? reading::Phase::Rising
+            EXPECT_EQ(ph.Phase, away == 11  ? reading::Phase::Rising
                                 : away == 0 ? reading::Phase::Peak
                                             : reading::Phase::Setting);
         }
@@ -161,8 +168,8 @@ TEST_F(Transits, RetrogradeReturnsShowAsTwoStretches) {
     // January 2023; it entered Meena (Setting) in 2025, steps into Mesha in
     // June 2027, back into Meena in October, and leaves it in 2028.
     const reading::Timeline t = reading::BuildTimeline(ephemeris, 10, Jd(2000, 1, 1, 0), Jd(2030, 1, 1, 0));
-    const auto it = std::find_if(t.Periods.begin(), t.Periods.end(),
-                                 [](const auto& p) { return p.Start > Jd(2019, 1, 1, 0); });
+    const auto it =
+        std::find_if(t.Periods.begin(), t.Periods.end(), [](const auto& p) { return p.Start > Jd(2019, 1, 1, 0); });
     ASSERT_NE(it, t.Periods.end());
     std::vector<reading::Phase> phases;
     for (const auto& ph : it->Phases) phases.push_back(ph.Phase);
@@ -171,12 +178,14 @@ TEST_F(Transits, RetrogradeReturnsShowAsTwoStretches) {
     EXPECT_NEAR(it->Start, Jd(2020, 1, 24, 4.43), ReferenceDays);
     EXPECT_EQ(reading::DescribePosition(t, Jd(2026, 12, 12, 0), 0),
               "You are in the Setting phase of Sade Sati (Saturn in Meena); this Sade Sati began on 2020-01-24 and "
-              "ends on " + reading::LocalDayText(it->End, 0) + ".");
+              "ends on " +
+                  reading::LocalDayText(it->End, 0) + ".");
     // Written on a place's own clocks, every date goes through the writer.
     const auto marked = [](double jd) { return "<" + reading::LocalDayText(jd, 0) + ">"; };
     EXPECT_EQ(reading::DescribePosition(t, Jd(2026, 12, 12, 0), marked),
               "You are in the Setting phase of Sade Sati (Saturn in Meena); this Sade Sati began on <2020-01-24> and "
-              "ends on <" + reading::LocalDayText(it->End, 0) + ">.");
+              "ends on <" +
+                  reading::LocalDayText(it->End, 0) + ">.");
     const auto at = reading::Locate(t, Jd(2022, 5, 15, 0));
     ASSERT_NE(at.CurrentPhase, nullptr);
     EXPECT_EQ(at.CurrentPhase->Phase, Peak);
@@ -218,8 +227,8 @@ TEST(TimelineTable, OneOrderOfTimeWithRetrogradeReturnsAndTheStayInForce) {
     // phase between two retrograde returns into Mithuna.
     engine::PreciseEphemeris ephemeris;
     const double now = engine::JulianDayUt(2005, 7, 1, 0);
-    const reading::Timeline t = reading::BuildTimeline(ephemeris, 3, engine::JulianDayUt(1992, 4, 12, 0),
-                                                       engine::JulianDayUt(2092, 4, 12, 0));
+    const reading::Timeline t =
+        reading::BuildTimeline(ephemeris, 3, engine::JulianDayUt(1992, 4, 12, 0), engine::JulianDayUt(2092, 4, 12, 0));
     const std::vector<reading::TableRow> rows = reading::TableRows(t, now);
     ASSERT_FALSE(rows.empty());
     double lastBlockStart = -1;

@@ -162,9 +162,7 @@ TEST(DaysBetween, CountsCalendarDays) {
     EXPECT_EQ(DaysBetween({2026, 12, 31}, {2027, 1, 1}), 1);
 }
 
-TellAFriendForm Valid() {
-    return {"Asha", "asha@mail.example", "Have a look", "Ravi", "ravi@mail.example"};
-}
+TellAFriendForm Valid() { return {"Asha", "asha@mail.example", "Have a look", "Ravi", "ravi@mail.example"}; }
 
 // A change to a valid form and the first message of the window's checks
 // and the submission's, or none (the referral page then opens).

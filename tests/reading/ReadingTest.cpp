@@ -34,33 +34,38 @@ TEST(SignTables, RunsOfSpacesBelongToTheText) {
 TEST(SignTables, ProseEntriesHaveTheirFirstSentenceAndLength) {
     // source: the program's documented sign tables: each entry's first
     // sentence; the lengths are regression values (3642d4f, 2026-12-12).
-    struct Entry { const SignTable* table; const char* name; std::array<const char*, 12> first; std::array<std::size_t, 12> length; };
+    struct Entry {
+        const SignTable* table;
+        const char* name;
+        std::array<const char*, 12> first;
+        std::array<std::size_t, 12> length;
+    };
     const Entry entries[] = {
-        {&NatureTexts, "NatureTexts",
+        {&NatureTexts,
+         "NatureTexts",
          {"You are very independent and dynamic.", "You have a powerful and commanding personality.",
           "You have an analytical mind.", "You are a patient person and very emotional.",
           "You are a leader and can never take orders.", "You are practical and polished.",
-          "Justice means everything to you.",
-          "Mysterious is the first word that comes to mind about this moon sign.",
+          "Justice means everything to you.", "Mysterious is the first word that comes to mind about this moon sign.",
           "You are very optimistic and spontaneous by nature.", "You want to achieve a lot in life.",
           "You are a thinker, philosopher and an idealist.", "You are very creative and soft by nature."},
          {883, 685, 652, 619, 716, 855, 769, 811, 515, 726, 626, 699}},
-        {&CareerTexts, "CareerTexts",
+        {&CareerTexts,
+         "CareerTexts",
          {"You are ambitious by nature.", "You love spending on luxurious things.",
           "You will do very well in jobs that need interaction with people.", "You have an artistic bent of mind.",
-          "You can do well in professions that need you to be in the limelight.",
-          "You are skilled in music and dance.", "You could make a career of the artistic kind.",
-          "You may come in possession of sudden legacies and gifts.", "You always yearn to learn more in life.",
-          "Material wealth means a lot to you.", "You will do very well in public related jobs and businesses.",
-          "You are artistically inclined."},
+          "You can do well in professions that need you to be in the limelight.", "You are skilled in music and dance.",
+          "You could make a career of the artistic kind.", "You may come in possession of sudden legacies and gifts.",
+          "You always yearn to learn more in life.", "Material wealth means a lot to you.",
+          "You will do very well in public related jobs and businesses.", "You are artistically inclined."},
          {175, 282, 227, 186, 215, 126, 157, 257, 240, 166, 195, 231}},
-        {&LoveTexts, "LoveTexts",
+        {&LoveTexts,
+         "LoveTexts",
          {"You are a romantic to the core by nature.",
           "You may not express your emotions but you are still a romantic at heart.",
           "You are blessed with a long life.", "Parents will mean a lot to you.", "You love living life king size.",
           "You are not romantic at all.", "Being peaceful and loving by nature, you have good love life.",
-          "Your possessive nature may create problems in life.",
-          "You may have some problem dealing with other people.",
+          "Your possessive nature may create problems in life.", "You may have some problem dealing with other people.",
           "Domestic life will have its share of problems mainly because of inability of household members to "
           "get along with each other.",
           "You are influenced more by your friends than your relatives.",
@@ -116,21 +121,20 @@ TEST_P(ComposeReadingStatus, DecidesAndConsumesTheSaturnSign) {
 // source: the worked cases of the Sade Sati decision (first eight rows) and
 // the worked edge cases beside them (two signs away on either side, no Saturn
 // sign, an abbreviation is no sign name).
-INSTANTIATE_TEST_SUITE_P(
-    WorkedCases, ComposeReadingStatus,
-    testing::Values(StatusCase{"Kanya_Simha_Twelfth", "Kanya", "Simha", true, 12},
-                    StatusCase{"Kanya_Kanya_First", "Kanya", "Kanya", true, 1},
-                    StatusCase{"Kanya_Thula_Second", "Kanya", "Thula", true, 2},
-                    StatusCase{"Kanya_Kataka_Eleventh", "Kanya", "Kataka", false, 0},
-                    StatusCase{"Kanya_Vrishcika_Third", "Kanya", "Vrishcika", false, 0},
-                    StatusCase{"Mesha_Meena_TwelfthWraps", "Mesha", "Meena", true, 12},
-                    StatusCase{"Meena_Mesha_SecondWraps", "Meena", "Mesha", true, 2},
-                    StatusCase{"Meena_Makara_Eleventh", "Meena", "Makara", false, 0},
-                    StatusCase{"Mesha_Mithuna_TwoAfter", "Mesha", "Mithuna", false, 0},
-                    StatusCase{"Mesha_Kumbha_TwoBefore", "Mesha", "Kumbha", false, 0},
-                    StatusCase{"Mesha_NoSaturnSign", "Mesha", "", false, 0},
-                    StatusCase{"Mesha_AbbreviationIsNoName", "Mesha", "Cap", false, 0}),
-    [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedCases, ComposeReadingStatus,
+                         testing::Values(StatusCase{"Kanya_Simha_Twelfth", "Kanya", "Simha", true, 12},
+                                         StatusCase{"Kanya_Kanya_First", "Kanya", "Kanya", true, 1},
+                                         StatusCase{"Kanya_Thula_Second", "Kanya", "Thula", true, 2},
+                                         StatusCase{"Kanya_Kataka_Eleventh", "Kanya", "Kataka", false, 0},
+                                         StatusCase{"Kanya_Vrishcika_Third", "Kanya", "Vrishcika", false, 0},
+                                         StatusCase{"Mesha_Meena_TwelfthWraps", "Mesha", "Meena", true, 12},
+                                         StatusCase{"Meena_Mesha_SecondWraps", "Meena", "Mesha", true, 2},
+                                         StatusCase{"Meena_Makara_Eleventh", "Meena", "Makara", false, 0},
+                                         StatusCase{"Mesha_Mithuna_TwoAfter", "Mesha", "Mithuna", false, 0},
+                                         StatusCase{"Mesha_Kumbha_TwoBefore", "Mesha", "Kumbha", false, 0},
+                                         StatusCase{"Mesha_NoSaturnSign", "Mesha", "", false, 0},
+                                         StatusCase{"Mesha_AbbreviationIsNoName", "Mesha", "Cap", false, 0}),
+                         [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
 TEST(ComposeReading, CopiesEveryTableOfTheMoonSign) {
     RashiReading r;

@@ -21,8 +21,9 @@ QString PdfText(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
-const std::vector<std::string> Birth{"--name", "Asha Rao", "--birth-date", "1992-04-12", "--birth-time", "00:00",
-                                     "--birth-zone", "0:0", "--birth-lon", "0:0W", "--birth-lat", "51:28N"};
+const std::vector<std::string> Birth{"--name",       "Asha Rao", "--birth-date", "1992-04-12",
+                                     "--birth-time", "00:00",    "--birth-zone", "0:0",
+                                     "--birth-lon",  "0:0W",     "--birth-lat",  "51:28N"};
 
 struct PdfCase {
     const char* Name;
@@ -54,7 +55,8 @@ TEST_P(CliPdf, WritesTheReport) {
     EXPECT_FALSE(out.str().empty()) << "the usual output still comes";
     const QString text = PdfText(QString::fromStdString(pdf));
     for (const char* expected : c.Expected)
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << "missing: " << expected << "\nin: " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected)))
+            << "missing: " << expected << "\nin: " << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                  // The current day's empty place shows the birth place that stood for it.
                  "Current Day Details Date February 22, 2011 Time 0 HH 0 MM Time Zone 0 Hour 0 Minute Longitude 0 "
                  "Degree 0 Minute West Latitude 51 Degree 28 Minute North",
-                 "Lahiri ayanamsa (23\u00B0 45' 14\" at the birth moment)",
-                 "Your Saturn is in Virgo Sign.", "Period Phase Sign From To", "Page 1 of"}},
+                 "Lahiri ayanamsa (23\u00B0 45' 14\" at the birth moment)", "Your Saturn is in Virgo Sign.",
+                 "Period Phase Sign From To", "Page 1 of"}},
         PdfCase{"ReadingAsJson",
                 With(With({"reading"}, Birth),
                      {"--now-date", "2011-02-22", "--now-time", "00:00", "--json", "--pdf", "{pdf}"}),
@@ -75,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"OpenedFile",
                 {"open", "{vss}", "--at", "2011-02-22T00:00", "--pdf", "{pdf}"},
                 {"Sade Sati reading", "A saved reading, told against Saturn's sign on 2011-02-22T00:00:00Z.",
-                 "You are passing though Sade Sati.", "Phase Peak (Saturn in Kanya)", "Period Began 2006-11-01", "Period Ends 2014-11-02",
-                 "Kanya", "Rulling Planet Mercury"}},
+                 "You are passing though Sade Sati.", "Phase Peak (Saturn in Kanya)", "Period Began 2006-11-01",
+                 "Period Ends 2014-11-02", "Kanya", "Rulling Planet Mercury"}},
         PdfCase{"TimelineFromBirth",
                 With(With({"timeline"}, Birth), {"--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", "{pdf}"}),
                 {"Sade Sati reading for Asha Rao", "Timeline", "Sade Sati 1"}},
@@ -85,19 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                 With(With({"timeline"}, Birth), {"--now-place", "New York City", "--now-date", "2011-02-22",
                                                  "--now-time", "00:00", "--pdf", "{pdf}"}),
                 {"Timeline", "on the clocks of America/New_York."}},
-        PdfCase{"InADhaiya",
-                {"timeline", "--moon-sign", "Kataka", "--now-date", "2013-01-01", "--now-time", "00:00", "--pdf", "{pdf}"},
-                {"You are not passing though Sade Sati.", "Dhaiya Kantaka Shani (Saturn in Thula) from 2011-11-"}},
-        PdfCase{"TimelineOfAMoonSign",
-                {"timeline", "--moon-sign", "Meena", "--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", "{pdf}"},
-                {"Meena", "Timeline", "Sade Sati 1"}}),
+        PdfCase{
+            "InADhaiya",
+            {"timeline", "--moon-sign", "Kataka", "--now-date", "2013-01-01", "--now-time", "00:00", "--pdf", "{pdf}"},
+            {"You are not passing though Sade Sati.", "Dhaiya Kantaka Shani (Saturn in Thula) from 2011-11-"}},
+        PdfCase{
+            "TimelineOfAMoonSign",
+            {"timeline", "--moon-sign", "Meena", "--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", "{pdf}"},
+            {"Meena", "Timeline", "Sade Sati 1"}}),
     testsupport::RowName{});
 
 TEST(CliPdfFailure, AFolderThatIsNotThereExitsOneAndWritesNothing) {
     QTemporaryDir dir;
     const std::string pdf = dir.filePath(QStringLiteral("missing/report.pdf")).toStdString();
-    std::vector<std::string> args = With(With({"sadesati", "reading"}, Birth),
-                                         {"--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", pdf});
+    std::vector<std::string> args =
+        With(With({"sadesati", "reading"}, Birth), {"--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", pdf});
     std::ostringstream out, err;
     EXPECT_EQ(cli::Run(args, out, err), 1);
     EXPECT_EQ(err.str(), "sadesati: the report could not be written to " + pdf + "\n");
@@ -119,7 +123,8 @@ TEST(CliPdfProgram, WritesWithoutADisplay) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     program.setProcessEnvironment(env);
-    const QStringList args{QStringLiteral("timeline"), QStringLiteral("--moon-sign"), QStringLiteral("Kanya"), QStringLiteral("--pdf"), pdf};
+    const QStringList args{QStringLiteral("timeline"), QStringLiteral("--moon-sign"), QStringLiteral("Kanya"),
+                           QStringLiteral("--pdf"), pdf};
     program.start(QStringLiteral(SADESATI_CLI), args);
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), 0);

@@ -53,7 +53,8 @@ protected:
         ASSERT_TRUE(report::WritePdf(*data_, path_.toStdString(), QPageSize(QPageSize::A4)));
         // The text as a reader finds it, lines joined: what wraps in the
         // report is searched for as one run of words.
-        text_ = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path_, QStringLiteral("-")}).simplified();
+        text_ =
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path_, QStringLiteral("-")}).simplified();
     }
     static void TearDownTestSuite() {
         delete data_;
@@ -67,17 +68,13 @@ protected:
 };
 
 TEST_F(ReportText, HoldsTheDetailsAndTheVerdict) {
-    for (const char* expected : {
-             "Sade Sati reading for Asha Rao",
-             "Date of Birth Details", "Name Asha Rao", "Date of Birth April 12, 1992", "Time of Birth 0 HH 0 MM",
-             "Time Zone 0 Hour 0 Minute", "Longitude 0 Degree 0 Minute West", "Latitude 51 Degree 28 Minute North",
-             "Current Day Details", "Date February 22, 2011",
-             "You are not passing though Sade Sati.", "Your Saturn is in Virgo Sign.",
-             "Signs by the Classic theory.",
-             "Sade Sati Interpretation", "Remedies for Sade Sati",
-             "Consult an astrologer before trying out the remedies.",
-             "4. Donate black gram, black cloth, iron and oil to a Brahman.",
-             "Made on 2026-12-12 by DE Zazo Raza v1.20"})
+    for (const char* expected :
+         {"Sade Sati reading for Asha Rao", "Date of Birth Details", "Name Asha Rao", "Date of Birth April 12, 1992",
+          "Time of Birth 0 HH 0 MM", "Time Zone 0 Hour 0 Minute", "Longitude 0 Degree 0 Minute West",
+          "Latitude 51 Degree 28 Minute North", "Current Day Details", "Date February 22, 2011",
+          "You are not passing though Sade Sati.", "Your Saturn is in Virgo Sign.", "Signs by the Classic theory.",
+          "Sade Sati Interpretation", "Remedies for Sade Sati", "Consult an astrologer before trying out the remedies.",
+          "4. Donate black gram, black cloth, iron and oil to a Brahman.", "Made on 2026-12-12 by DE Zazo Raza v1.20"})
         EXPECT_TRUE(Has(expected)) << "missing: " << expected << "\nin: " << text_.toStdString();
     // Where the current day falls: between two periods, Saturn in the
     // third sign, no Dhaiya.
@@ -134,11 +131,16 @@ TEST_F(ReportText, NumbersEveryPageAndEmbedsItsFonts) {
 }
 
 // The kinds of block that must not end a page: what they head follows them.
-bool Heads(const std::string& kind) { return kind == "title" || kind == "heading" || kind == "subheading" || kind == "table-header"; }
+bool Heads(const std::string& kind) {
+    return kind == "title" || kind == "heading" || kind == "subheading" || kind == "table-header";
+}
 
 // On each paper the report is written on, and on A5, where the timeline
 // table runs over a page.
-struct PaperSizeCase { const char* Name; QPageSize::PageSizeId Size; };
+struct PaperSizeCase {
+    const char* Name;
+    QPageSize::PageSizeId Size;
+};
 class ReportOnPaper : public ReportText, public testing::WithParamInterface<PaperSizeCase> {};
 
 TEST_P(ReportOnPaper, NoHeadingEndsAPageAndNoBlockSpillsOver) {
@@ -173,11 +175,10 @@ TEST_P(ReportOnPaper, NoHeadingEndsAPageAndNoBlockSpillsOver) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReportOnPaper, testing::Values(
-    PaperSizeCase{"A4", QPageSize::A4},
-    PaperSizeCase{"Letter", QPageSize::Letter},
-    PaperSizeCase{"A5", QPageSize::A5}),
-    testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(Sizes, ReportOnPaper,
+                         testing::Values(PaperSizeCase{"A4", QPageSize::A4}, PaperSizeCase{"Letter", QPageSize::Letter},
+                                         PaperSizeCase{"A5", QPageSize::A5}),
+                         testsupport::RowName{});
 
 // The paginator on its own: one named row a rule.
 struct PaginationCase {
@@ -200,17 +201,25 @@ INSTANTIATE_TEST_SUITE_P(
         PaginationCase{"EverythingFitsOnOnePage", {{30, 0, false}, {30, 5, false}, {30, 5, false}}, 100, {0, 0, 0}},
         PaginationCase{"ABlockThatDoesNotFitStartsTheNextPage", {{60, 0, false}, {50, 0, false}}, 100, {0, 1}},
         PaginationCase{"ABlockThatFitsExactlyStays", {{60, 0, false}, {40, 0, false}}, 100, {0, 0}},
-        PaginationCase{"AHeadingGoesOverWithWhatItHeads", {{70, 0, false}, {10, 0, true}, {25, 0, false}}, 100, {0, 1, 1}},
+        PaginationCase{
+            "AHeadingGoesOverWithWhatItHeads", {{70, 0, false}, {10, 0, true}, {25, 0, false}}, 100, {0, 1, 1}},
         PaginationCase{"AChainOfKeptBlocksMovesAsOne",
-                       {{50, 0, false}, {10, 0, true}, {10, 0, true}, {35, 0, false}}, 100, {0, 1, 1, 1}},
+                       {{50, 0, false}, {10, 0, true}, {10, 0, true}, {35, 0, false}},
+                       100,
+                       {0, 1, 1, 1}},
         PaginationCase{"SpaceBeforeIsDroppedAtTheTopOfAPage", {{90, 0, false}, {100, 20, false}}, 100, {0, 1}},
         PaginationCase{"SpaceBeforeCountsWithinAPage", {{60, 0, false}, {30, 20, false}}, 100, {0, 1}},
         PaginationCase{"AKeptRunTallerThanAPageBreaksWhereItMust",
-                       {{10, 0, false}, {60, 0, true}, {60, 0, false}}, 100, {0, 0, 1}},
-        PaginationCase{"ABlockTallerThanAPageGetsAPageOfItsOwn", {{10, 0, false}, {150, 0, false}, {10, 0, false}}, 100,
+                       {{10, 0, false}, {60, 0, true}, {60, 0, false}},
+                       100,
+                       {0, 0, 1}},
+        PaginationCase{"ABlockTallerThanAPageGetsAPageOfItsOwn",
+                       {{10, 0, false}, {150, 0, false}, {10, 0, false}},
+                       100,
                        {0, 1, 2}},
         PaginationCase{"ARepeatedHeadingTakesRoomAtThePageTop",
-                       {{60, 0, false}, {30, 0, false}, {30, 0, false, 20}, {30, 0, false, 20}, {30, 0, false, 20}}, 100,
+                       {{60, 0, false}, {30, 0, false}, {30, 0, false, 20}, {30, 0, false, 20}, {30, 0, false, 20}},
+                       100,
                        {0, 0, 1, 1, 2}},
         PaginationCase{"NoBlocksNoPages", {}, 100, {}}),
     testsupport::RowName{});

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     fakes::FakeRandom random;
     fakes::FakeLauncher launcher;
     fakes::FakeSettings settings;
-    ui::DesktopApp program({prompt, files, guard, clock, random, launcher, settings, [] { QCoreApplication::exit(0); }});
+    ui::DesktopApp program(
+        {prompt, files, guard, clock, random, launcher, settings, [] { QCoreApplication::exit(0); }});
     // What a reading and the front window look like after each file, once
     // the window system has had its say.
     const auto report = [&program] {

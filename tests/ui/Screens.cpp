@@ -95,15 +95,21 @@ int main(int argc, char** argv) {
         app.MainWindow()->ShowPanel(1);
         return app.MainWindow();
     });
-    s.Shoot("input-minimum", [](ui::DesktopApp& app) { return app.MainWindow(); }, QSize(1, 1));
-    s.Shoot("input-large", [](ui::DesktopApp& app) { return app.MainWindow(); }, QSize(1280, 900));
-    s.Shoot("result-minimum-timeline", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 4); }, QSize(1, 1));
-    s.Shoot("result-large-timeline", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 4); }, QSize(1280, 900));
+    s.Shoot(
+        "input-minimum", [](ui::DesktopApp& app) { return app.MainWindow(); }, QSize(1, 1));
+    s.Shoot(
+        "input-large", [](ui::DesktopApp& app) { return app.MainWindow(); }, QSize(1280, 900));
+    s.Shoot(
+        "result-minimum-timeline", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 4); }, QSize(1, 1));
+    s.Shoot(
+        "result-large-timeline", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 4); },
+        QSize(1280, 900));
     s.Shoot("sadesati-not-passing", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing); });
     s.Shoot("sadesati-passing", [&](ui::DesktopApp& app) { return Calculate(app, s, passing); });
     s.Shoot("sadesati-disagreement", [&](ui::DesktopApp& app) { return Calculate(app, s, disagreement); });
     s.Shoot("sadesati-near-boundary", [&](ui::DesktopApp& app) { return Calculate(app, s, boundary); });
-    s.Shoot("sadesati-small", [&](ui::DesktopApp& app) { return Calculate(app, s, disagreement); }, QSize(760, 520));
+    s.Shoot(
+        "sadesati-small", [&](ui::DesktopApp& app) { return Calculate(app, s, disagreement); }, QSize(760, 520));
     s.Shoot("timeline-near-boundary", [&](ui::DesktopApp& app) { return Calculate(app, s, boundary, 4); });
     s.Shoot("details-current-day", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 1); });
 

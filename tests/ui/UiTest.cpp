@@ -3,29 +3,29 @@
 // the program's own service interfaces.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
-#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QProcess>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QSysInfo>
 #include <QTabWidget>
@@ -42,25 +42,25 @@
 #include <unistd.h>
 
 #include "app/DetailsText.hpp"
-#include "atlas/ZoneTime.hpp"
 #include "app/SavedReading.hpp"
+#include "atlas/ZoneTime.hpp"
 #include "fakes/FakeDesktopServices.hpp"
 #include "fakes/FakePlatform.hpp"
 #include "fakes/TypedBirth.hpp"
+#include "online/UpdateQuestion.hpp"
+#include "reading/RashiReading.hpp"
 #include "support/RowName.hpp"
 #include "support/RunInOwnProcess.hpp"
-#include "reading/RashiReading.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
 #include "ui/PlaceSearch.hpp"
-#include "ui/frmMain.hpp"
-#include "ui/frmNagScreen.hpp"
-#include "ui/frmResult.hpp"
-#include "ui/frmNagScreen2.hpp"
 #include "ui/QtPlatform.hpp"
 #include "ui/ReadingHandover.hpp"
 #include "ui/Text.hpp"
-#include "online/UpdateQuestion.hpp"
+#include "ui/frmMain.hpp"
+#include "ui/frmNagScreen.hpp"
+#include "ui/frmNagScreen2.hpp"
+#include "ui/frmResult.hpp"
 
 namespace {
 
@@ -169,7 +169,13 @@ TEST_F(Desktop, StartShowsTheInputWindowOnly) {
 
 // The present as the system clock gives it in four kinds of zone (regression
 // values: the zone written as the picker writes it, negative East).
-struct PresentCase { const char* Name; app::LocalMoment now; const char* hour; const char* minute; bool dst; };
+struct PresentCase {
+    const char* Name;
+    app::LocalMoment now;
+    const char* hour;
+    const char* minute;
+    bool dst;
+};
 class CurrentDayPanel : public Desktop, public testing::WithParamInterface<PresentCase> {};
 
 TEST_P(CurrentDayPanel, OpensOnThePresent) {
@@ -177,10 +183,11 @@ TEST_P(CurrentDayPanel, OpensOnThePresent) {
     clock.Local = c.now;
     ASSERT_TRUE(app->Start());
     const auto list = [this](const char* name) { return Find<QComboBox>(Main(), name)->currentText().toStdString(); };
-    EXPECT_EQ((std::array{list("cboYear(1)"), list("cboMonth(1)"), list("cboDate(1)"), list("cboHH(1)"), list("cboMM(1)")}),
-              (std::array<std::string, 5>{std::to_string(c.now.Year), std::string(app::MonthNames[c.now.Month - 1]),
-                                          std::to_string(c.now.Day), std::to_string(c.now.Hour),
-                                          std::to_string(c.now.Minute)}));
+    EXPECT_EQ(
+        (std::array{list("cboYear(1)"), list("cboMonth(1)"), list("cboDate(1)"), list("cboHH(1)"), list("cboMM(1)")}),
+        (std::array<std::string, 5>{std::to_string(c.now.Year), std::string(app::MonthNames[c.now.Month - 1]),
+                                    std::to_string(c.now.Day), std::to_string(c.now.Hour),
+                                    std::to_string(c.now.Minute)}));
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(1)")->text(), c.hour);
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(1)")->text(), c.minute);
     EXPECT_EQ(Find<QCheckBox>(Main(), "chkDST(1)")->isChecked(), c.dst);
@@ -189,22 +196,29 @@ TEST_P(CurrentDayPanel, OpensOnThePresent) {
     EXPECT_TRUE(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text().isEmpty());
     QStringList captions;
     for (auto* label : Find(Main(), "fraMain(1)")->findChildren<QLabel*>("caption")) captions << label->text();
-    EXPECT_TRUE(captions.contains("Current Date") && captions.contains("Current Time")) << captions.join(", ").toStdString();
+    EXPECT_TRUE(captions.contains("Current Date") && captions.contains("Current Time"))
+        << captions.join(", ").toStdString();
     EXPECT_FALSE(captions.contains("Date of Birth"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, CurrentDayPanel, testing::Values(
-    PresentCase{"India", {2026, 12, 12, 10, 7, 330, false}, "-5", "-30", false},
-    PresentCase{"Berlin_in_summer", {2026, 7, 1, 23, 59, 60, true}, "-1", "0", true},
-    PresentCase{"New_York", {2026, 1, 31, 0, 0, -300, false}, "5", "0", false},
-    PresentCase{"Newfoundland", {2026, 1, 31, 0, 0, -210, false}, "3", "30", false}),
+INSTANTIATE_TEST_SUITE_P(
+    Zones, CurrentDayPanel,
+    testing::Values(PresentCase{"India", {2026, 12, 12, 10, 7, 330, false}, "-5", "-30", false},
+                    PresentCase{"Berlin_in_summer", {2026, 7, 1, 23, 59, 60, true}, "-1", "0", true},
+                    PresentCase{"New_York", {2026, 1, 31, 0, 0, -300, false}, "5", "0", false},
+                    PresentCase{"Newfoundland", {2026, 1, 31, 0, 0, -210, false}, "3", "30", false}),
     testsupport::RowName{});
 
 // The random number picks the offer in front: 6 x r + 1, rounded half to
 // even. Rows 0, 0.25 and 0.99 are the program's worked examples (0.25 gives
 // 2.5, rounded to 2, the full-brand offer; 0.99 gives 6.94, 7, no change);
 // 0.4 (3.4, 3) is a regression value.
-struct CoBrandCase { const char* Name; float r; int number; bool fullBrandInFront; };
+struct CoBrandCase {
+    const char* Name;
+    float r;
+    int number;
+    bool fullBrandInFront;
+};
 class CoBrand : public Desktop, public testing::WithParamInterface<CoBrandCase> {};
 
 TEST_P(CoBrand, RandomizePicksTheOffer) {
@@ -216,17 +230,18 @@ TEST_P(CoBrand, RandomizePicksTheOffer) {
     EXPECT_EQ(Find(Main(), "lblFullBrand")->isVisible(), GetParam().fullBrandInFront);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, CoBrand, testing::Values(
-    CoBrandCase{"r0_gives_1", 0.0f, 1, false},
-    CoBrandCase{"r0_25_gives_2_the_full_brand", 0.25f, 2, true},
-    CoBrandCase{"r0_4_gives_3", 0.4f, 3, false},
-    CoBrandCase{"r0_99_gives_7", 0.99f, 7, false}),
-    testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(Numbers, CoBrand,
+                         testing::Values(CoBrandCase{"r0_gives_1", 0.0f, 1, false},
+                                         CoBrandCase{"r0_25_gives_2_the_full_brand", 0.25f, 2, true},
+                                         CoBrandCase{"r0_4_gives_3", 0.4f, 3, false},
+                                         CoBrandCase{"r0_99_gives_7", 0.99f, 7, false}),
+                         testsupport::RowName{});
 
 TEST_F(Desktop, SecondCopyOnlySaysSoAndEnds) {
     guard.Running = true;
     EXPECT_FALSE(app->Start());
-    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Application is already running", MessageIcon::Information}}));
+    EXPECT_EQ(prompt.Messages,
+              (std::vector<ShownMessage>{{"Application is already running", MessageIcon::Information}}));
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(Main(), nullptr);
     EXPECT_EQ(random.Seeded, 0);
@@ -315,30 +330,65 @@ TEST_P(FailedCheck, ShowsItsMessageAndFocus) {
     EXPECT_EQ(Main()->FrontPanel(), c.panel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, FailedCheck, testing::Values(
-    FailedCheckCase{"blank_name", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtName")->setText("   "); },
-        {"Please Enter Name", MessageIcon::Error}, "txtName"},
-    FailedCheckCase{"zone_minute_missing", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtZoneMinute(0)")->clear(); },
-        {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(0)"},
-    FailedCheckCase{"longitude_degrees", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonD(0)")->clear(); },
-        {"Please Enter Degree of Longitude", MessageIcon::Error}, "txtLonD(0)"},
-    FailedCheckCase{"longitude_minutes", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonM(0)")->clear(); },
-        {"Please Enter Minute of Longitude", MessageIcon::Error}, "txtLonM(0)"},
-    FailedCheckCase{"latitude_degrees", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->clear(); },
-        {"Please Enter Degree of Latitude", MessageIcon::Error}, "txtLatD(0)"},
-    FailedCheckCase{"latitude_minutes", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatM(0)")->clear(); },
-        {"Please Enter Minute of Latitude", MessageIcon::Error}, "txtLatM(0)"},
-    FailedCheckCase{"29_February_1999",
-        [](Desktop& t) { t.Choose("cboMonth(0)", 1); t.Choose("cboDate(0)", 28); t.Choose("cboYear(0)", 98); },
-        {"Please Enter Correct Date Or Month!", MessageIcon::Information}, "cboDate(0)"},
-    FailedCheckCase{"31_April_today", [](Desktop& t) { t.Choose("cboMonth(1)", 3); t.Choose("cboDate(1)", 30); },
-        {"Please Enter Correct Date Or Month !", MessageIcon::Information}, "cboDate(1)", 1},
-    FailedCheckCase{"birth_latitude_beyond_the_pole", [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->setText("90"); },
-        {"Latitude Cannot Be More Than 90 Degrees", MessageIcon::Error}, "txtLatM(0)"},
-    FailedCheckCase{"current_day_longitude_200", [](Desktop& t) { t.Type("txtLonD(1)", "200"); t.Type("txtLonM(1)", "0"); },
-        {"Please Enter Degree of Longitude From 0 To 180", MessageIcon::Error}, "txtLonD(1)", 1},
-    FailedCheckCase{"current_day_zone_minute_alone", [](Desktop& t) { t.Type("txtZoneMinute(1)", "30"); },
-        {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error}, "txtZoneHour(1)", 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Entries, FailedCheck,
+    testing::Values(FailedCheckCase{"blank_name",
+                                    [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtName")->setText("   "); },
+                                    {"Please Enter Name", MessageIcon::Error},
+                                    "txtName"},
+                    FailedCheckCase{"zone_minute_missing",
+                                    [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtZoneMinute(0)")->clear(); },
+                                    {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error},
+                                    "txtZoneHour(0)"},
+                    FailedCheckCase{"longitude_degrees",
+                                    [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonD(0)")->clear(); },
+                                    {"Please Enter Degree of Longitude", MessageIcon::Error},
+                                    "txtLonD(0)"},
+                    FailedCheckCase{"longitude_minutes",
+                                    [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonM(0)")->clear(); },
+                                    {"Please Enter Minute of Longitude", MessageIcon::Error},
+                                    "txtLonM(0)"},
+                    FailedCheckCase{"latitude_degrees",
+                                    [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->clear(); },
+                                    {"Please Enter Degree of Latitude", MessageIcon::Error},
+                                    "txtLatD(0)"},
+                    FailedCheckCase{"latitude_minutes",
+                                    [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatM(0)")->clear(); },
+                                    {"Please Enter Minute of Latitude", MessageIcon::Error},
+                                    "txtLatM(0)"},
+                    FailedCheckCase{"29_February_1999",
+                                    [](Desktop& t) {
+                                        t.Choose("cboMonth(0)", 1);
+                                        t.Choose("cboDate(0)", 28);
+                                        t.Choose("cboYear(0)", 98);
+                                    },
+                                    {"Please Enter Correct Date Or Month!", MessageIcon::Information},
+                                    "cboDate(0)"},
+                    FailedCheckCase{"31_April_today",
+                                    [](Desktop& t) {
+                                        t.Choose("cboMonth(1)", 3);
+                                        t.Choose("cboDate(1)", 30);
+                                    },
+                                    {"Please Enter Correct Date Or Month !", MessageIcon::Information},
+                                    "cboDate(1)",
+                                    1},
+                    FailedCheckCase{"birth_latitude_beyond_the_pole",
+                                    [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->setText("90"); },
+                                    {"Latitude Cannot Be More Than 90 Degrees", MessageIcon::Error},
+                                    "txtLatM(0)"},
+                    FailedCheckCase{"current_day_longitude_200",
+                                    [](Desktop& t) {
+                                        t.Type("txtLonD(1)", "200");
+                                        t.Type("txtLonM(1)", "0");
+                                    },
+                                    {"Please Enter Degree of Longitude From 0 To 180", MessageIcon::Error},
+                                    "txtLonD(1)",
+                                    1},
+                    FailedCheckCase{"current_day_zone_minute_alone",
+                                    [](Desktop& t) { t.Type("txtZoneMinute(1)", "30"); },
+                                    {"Please Enter Hour and Minute of Time Zone", MessageIcon::Error},
+                                    "txtZoneHour(1)",
+                                    1}),
     testsupport::RowName{});
 
 TEST_F(Desktop, DigitFieldsTakeDigitsAndBackspaceOnly) {
@@ -501,7 +551,8 @@ TEST_F(Desktop, ASavedReadingKeepsTheChosenPlace) {
     ASSERT_TRUE(app->Start());
     EnterGreenwichBirth();
     Main()->ShowPanel(0);
-    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Chennai", "Tamil Nadu", "India", "IN", "Asia/Kolkata", 13.0878, 80.2785, false});
+    Main()->SetPlaceChoice(
+        0, atlas::PlaceChoice{"Chennai", "Tamil Nadu", "India", "IN", "Asia/Kolkata", 13.0878, 80.2785, false});
     Click(Main(), "cmdNext");
     Click(Main(), "cmdRashi");
     const std::string path = dir.filePath("chennai.vss").toStdString();
@@ -535,7 +586,8 @@ TEST_F(Desktop, AZoneTheProgramWroteKeepsItsSideOfGreenwich) {
     Choose("cboDate(0)", 17);
     Choose("cboYear(0)", 1985 - 1901);
     Choose("cboHH(0)", 12);
-    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Madrid", "Madrid", "Spain", "ES", "Europe/Madrid", 40.4165, -3.70256, false});
+    Main()->SetPlaceChoice(
+        0, atlas::PlaceChoice{"Madrid", "Madrid", "Spain", "ES", "Europe/Madrid", 40.4165, -3.70256, false});
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "-1");
     EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(1)")->isChecked()) << "West";
     EXPECT_FALSE(Text(Main(), "lblPlace(0)").contains("cannot")) << Text(Main(), "lblPlace(0)").toStdString();
@@ -615,8 +667,9 @@ TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
     Click(Main(), "cmdRashi");
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are passing though Sade Sati.");
-    EXPECT_TRUE(Text(Result(), "lblDisagreement").endsWith("By the Swiss Ephemeris the verdict would be: You are not "
-                                                             "passing though Sade Sati."));
+    EXPECT_TRUE(Text(Result(), "lblDisagreement")
+                    .endsWith("By the Swiss Ephemeris the verdict would be: You are not "
+                              "passing though Sade Sati."));
     EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("By the Swiss Ephemeris: You are not in Sade Sati"));
     Click(Result(), "cmdUsePrecise");
     Settle();
@@ -626,7 +679,8 @@ TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
     EXPECT_TRUE(Find<QAction>(Main(), "mnuPrecise")->isChecked());
     EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are not passing though Sade Sati.");
     EXPECT_EQ(Find(Result(), "fraDisagreement", false), nullptr);
-    EXPECT_TRUE(Text(Result(), "lblKeyFacts").contains("By the Swiss Ephemeris: the next Sade Sati begins on 2046-12-08."));
+    EXPECT_TRUE(
+        Text(Result(), "lblKeyFacts").contains("By the Swiss Ephemeris: the next Sade Sati begins on 2046-12-08."));
 }
 
 // The text a PDF reader finds in a file, lines joined.
@@ -650,8 +704,9 @@ TEST_F(Desktop, SaveAsPdfWritesTheReportOfTheReadingShown) {
     EXPECT_EQ(files.Shown[0].DefaultExtension, "pdf");
     EXPECT_TRUE(prompt.Messages.empty());
     const QString text = PdfText(path);
-    for (const char* expected : {"Sade Sati reading for Asha Rao", "Date of Birth April 12, 1992", "Date February 22, 2011",
-                                 "Your Saturn is in Virgo Sign.", "Kataka", "Made on 2026-12-12"})
+    for (const char* expected :
+         {"Sade Sati reading for Asha Rao", "Date of Birth April 12, 1992", "Date February 22, 2011",
+          "Your Saturn is in Virgo Sign.", "Kataka", "Made on 2026-12-12"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\nin: " << text.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 
@@ -725,7 +780,9 @@ TEST_F(Desktop, AReadingOpenedFromAFileTellsTodaysStatus) {
 
 TEST_F(Desktop, BadFilesChangeNothing) {
     QTemporaryDir dir;
-    const auto write = [&](const char* name, const std::string& bytes) { return WriteFile(dir, name, bytes).toStdString(); };
+    const auto write = [&](const char* name, const std::string& bytes) {
+        return WriteFile(dir, name, bytes).toStdString();
+    };
     ASSERT_TRUE(app->Start());
     EnterGreenwichBirth();
     Click(Main(), "cmdRashi");
@@ -789,7 +846,8 @@ TEST_F(Desktop, FailedSaveSaysSoAndLeavesNothingBehind) {
     for (const QString& target : {dir.filePath("missing/x.vss"), dir.filePath("taken.vss")}) {
         files.Paths.push_back(target.toStdString());
         Click(Result(), "cmdSave");
-        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.", MessageIcon::Error}}));
+        EXPECT_EQ(prompt.Messages,
+                  (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.", MessageIcon::Error}}));
         prompt.Messages.clear();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -860,7 +918,8 @@ TEST_F(Desktop, PickerByKeyboard) {
                     QTest::keyClick(list, Qt::Key_Escape);
                 } else {
                     list->resize(300, 2000);  // room below the last row
-                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                                       QPoint(10, list->viewport()->height() - 5));
                 }
             },
             [this] { app->ShowTimeZonePicker(0); });
@@ -917,7 +976,8 @@ TEST_F(Desktop, EveryStopAnnouncesItsOwnName) {
     const auto check = [&](QWidget* root) {
         for (auto* w : root->findChildren<QWidget*>()) {
             if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QScrollBar*>(w) && w->isVisibleTo(root)) {
-                EXPECT_FALSE(name(w).isEmpty()) << w->objectName().toStdString() << " of " << root->objectName().toStdString();
+                EXPECT_FALSE(name(w).isEmpty())
+                    << w->objectName().toStdString() << " of " << root->objectName().toStdString();
             }
         }
     };
@@ -934,7 +994,12 @@ TEST_F(Desktop, EveryStopAnnouncesItsOwnName) {
     check(Result());
     EXPECT_FALSE(Find(Result(), "lblSadeSati(2)")->accessibleDescription().isEmpty());
     EXPECT_FALSE(Find(Result(), "lblTimelinePosition")->accessibleDescription().isEmpty());
-    WithModal([&](QWidget* picker) { check(picker); picker->close(); }, [this] { app->ShowTimeZonePicker(0); });
+    WithModal(
+        [&](QWidget* picker) {
+            check(picker);
+            picker->close();
+        },
+        [this] { app->ShowTimeZonePicker(0); });
 }
 
 TEST_F(Desktop, ClosingTheInputWindowShowsTheClosingWindow) {
@@ -1050,8 +1115,9 @@ TEST_F(Desktop, AboutWindowIsModalAndOkLeavesTheInputWindowAsItWas) {
             EXPECT_EQ(about->objectName(), "frmAbout");
             EXPECT_EQ(about->windowTitle(), "DE Zazo Raza v1.20");
             EXPECT_TRUE(Text(about, "lblDescription").startsWith("Sade Sati implies to the relative position"));
-            EXPECT_TRUE(Text(about, "lblCredits").contains("GeoNames (geonames.org), licensed under Creative Commons "
-                                                           "Attribution 4.0 (CC BY 4.0)"));
+            EXPECT_TRUE(Text(about, "lblCredits")
+                            .contains("GeoNames (geonames.org), licensed under Creative Commons "
+                                      "Attribution 4.0 (CC BY 4.0)"));
             QTest::mouseClick(Find(about, "lblCoBrand"), Qt::LeftButton);
             QTest::mouseClick(Find(about, "cmdOK"), Qt::LeftButton);
         },
@@ -1090,8 +1156,9 @@ TEST_F(Desktop, EphemerisOptionIsRememberedAndDecidesTheSigns) {
     Click(Main(), "cmdRashi");
     EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Sagittarius Sign.");
     EXPECT_TRUE(Text(Result(), "lblEphemeris").startsWith("Signs by the Classic theory."));
-    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("Saturn stands in Dhanush now by the classic theory, in "
-                                                           "Makara by the Swiss Ephemeris."));
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote")
+                    .contains("Saturn stands in Dhanush now by the classic theory, in "
+                              "Makara by the Swiss Ephemeris."));
     Click(Result(), "cmdBack");
     precise->trigger();
     EXPECT_EQ((settings.Values[{"Settings", "Ephemeris"}]), "Precise");
@@ -1118,7 +1185,8 @@ TEST_F(Desktop, AyanamsaMenuIsRememberedAndNamedOnTheTabs) {
     EXPECT_EQ(app->Session().Settings.Ayanamsa, engine::AyanamsaChoice::Raman);
     EnterGreenwichBirth();
     Click(Main(), "cmdRashi");
-    EXPECT_TRUE(Text(Result(), "lblEphemeris").contains("The classic theory keeps its own ayanamsa; the Raman ayanamsa ("))
+    EXPECT_TRUE(
+        Text(Result(), "lblEphemeris").contains("The classic theory keeps its own ayanamsa; the Raman ayanamsa ("))
         << Text(Result(), "lblEphemeris").toStdString();
     Click(Result(), "cmdBack");
     Find<QAction>(Main(), "mnuPrecise")->trigger();
@@ -1126,7 +1194,8 @@ TEST_F(Desktop, AyanamsaMenuIsRememberedAndNamedOnTheTabs) {
     Click(Main(), "cmdNext");
     Click(Main(), "cmdRashi");
     // Raman's value at a 1992 birth: 22 degrees and some minutes.
-    EXPECT_TRUE(Text(Result(), "lblEphemeris").contains("Signs by the Swiss Ephemeris, Raman ayanamsa. Ayanamsa: Raman, 22\u00B0"))
+    EXPECT_TRUE(Text(Result(), "lblEphemeris")
+                    .contains("Signs by the Swiss Ephemeris, Raman ayanamsa. Ayanamsa: Raman, 22\u00B0"))
         << Text(Result(), "lblEphemeris").toStdString();
     EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("Ayanamsa: Raman, 22\u00B0"));
     TearDown();
@@ -1179,8 +1248,8 @@ TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
     files.Paths.push_back(path.toStdString());
     Click(Main(), "cmdOpen");
     ASSERT_NE(Result(), nullptr);
-    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith(
-        "By the Swiss Ephemeris: You are in the Setting phase of Sade Sati (Saturn in Meena)"));
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition")
+                    .startsWith("By the Swiss Ephemeris: You are in the Setting phase of Sade Sati (Saturn in Meena)"));
     auto* table = Find<QTableWidget>(Result(), "tblTimeline");
     // From 30 years before today to 60 after: 1996 to 2086.
     EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
@@ -1194,9 +1263,10 @@ TEST(DesktopUrlLauncher, NoBrowserSaysSoWithTheAddress) {
         fakes::FakePrompt prompt;
         ui::DesktopUrlLauncher launcher(prompt);
         launcher.OpenUrl("http://velquorboard.example");
-        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{
-                                       {"The web page could not be opened. Its address is:\nhttp://velquorboard.example",
-                                        MessageIcon::Information}}));
+        EXPECT_EQ(prompt.Messages,
+                  (std::vector<ShownMessage>{
+                      {"The web page could not be opened. Its address is:\nhttp://velquorboard.example",
+                       MessageIcon::Information}}));
     });
 }
 
@@ -1254,12 +1324,17 @@ TEST_F(SettingsFile, KeepsScrambledTextsAcrossInstances) {
 // read, written or replaced: the store is skipped quietly, and the update
 // question records nothing and asks nothing.
 enum class SpecialFile { LinkToPipe, LinkToDevice, Pipe, Folder };
-struct SpecialFileCase { const char* Name; SpecialFile kind; };
+struct SpecialFileCase {
+    const char* Name;
+    SpecialFile kind;
+};
 class SettingsInASpecialFile : public SettingsFile, public testing::WithParamInterface<SpecialFileCase> {};
 
 TEST_P(SettingsInASpecialFile, IsNeverUsed) {
     const SpecialFile kind = GetParam().kind;
-    const QByteArray* special = kind == SpecialFile::LinkToPipe ? &pipe : kind == SpecialFile::LinkToDevice ? &device : nullptr;
+    const QByteArray* special = kind == SpecialFile::LinkToPipe     ? &pipe
+                                : kind == SpecialFile::LinkToDevice ? &device
+                                                                    : nullptr;
     if (special == &device && !haveDevice) GTEST_SKIP() << "no device node can be made here";
     switch (kind) {
         case SpecialFile::LinkToPipe:
@@ -1290,12 +1365,12 @@ TEST_P(SettingsInASpecialFile, IsNeverUsed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SettingsInASpecialFile, testing::Values(
-    SpecialFileCase{"link_to_a_pipe", SpecialFile::LinkToPipe},
-    SpecialFileCase{"link_to_a_device", SpecialFile::LinkToDevice},
-    SpecialFileCase{"a_pipe", SpecialFile::Pipe},
-    SpecialFileCase{"a_folder", SpecialFile::Folder}),
-    testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsInASpecialFile,
+                         testing::Values(SpecialFileCase{"link_to_a_pipe", SpecialFile::LinkToPipe},
+                                         SpecialFileCase{"link_to_a_device", SpecialFile::LinkToDevice},
+                                         SpecialFileCase{"a_pipe", SpecialFile::Pipe},
+                                         SpecialFileCase{"a_folder", SpecialFile::Folder}),
+                         testsupport::RowName{});
 
 // A link to a regular file is followed, and the link stays.
 TEST_F(SettingsFile, ALinkToARegularFileIsFollowed) {
@@ -1414,7 +1489,8 @@ TEST_F(Desktop, TypingAPlaceByHandStillWorksAsBefore) {
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "");
     EXPECT_FALSE(Main()->PlaceChoiceOf(0));
     // The picker's zone after a chosen place counts as entered by hand.
-    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Chennai", "Tamil Nadu", "India", "IN", "Asia/Kolkata", 13.0878, 80.2785, false});
+    Main()->SetPlaceChoice(
+        0, atlas::PlaceChoice{"Chennai", "Tamil Nadu", "India", "IN", "Asia/Kolkata", 13.0878, 80.2785, false});
     EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:21 on 1901-01-01\nUTC+5:21:10 rounded to UTC+5:21.");
     Main()->SetZoneTexts(0, "-5", "-30");
     EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Entered by hand");
@@ -1425,14 +1501,16 @@ TEST_F(Desktop, LocalMeanTimeOnRequest) {
     ASSERT_TRUE(app->Start());
     EXPECT_FALSE(Find<QCheckBox>(Main(), "chkLMT(0)")->isEnabled());
     Choose("cboYear(0)", 2000 - 1901);
-    Main()->SetPlaceChoice(0, atlas::PlaceChoice{"Varanasi", "Uttar Pradesh", "India", "IN", "Asia/Kolkata", 25.3167, 83.0104, false});
+    Main()->SetPlaceChoice(
+        0, atlas::PlaceChoice{"Varanasi", "Uttar Pradesh", "India", "IN", "Asia/Kolkata", 25.3167, 83.0104, false});
     Check("chkLMT(0)");
     // 83.0104 degrees East: 5 h 32 min 2 s.
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "-5");
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(0)")->text(), "-32");
-    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, local mean time UTC+5:32 on 2000-01-01\n"
-                                           "Local mean time from the longitude, 4 minutes a degree. "
-                                           "UTC+5:32:02 rounded to UTC+5:32.");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"),
+              "Asia/Kolkata, local mean time UTC+5:32 on 2000-01-01\n"
+              "Local mean time from the longitude, 4 minutes a degree. "
+              "UTC+5:32:02 rounded to UTC+5:32.");
     ASSERT_TRUE(Main()->PlaceChoiceOf(0));
     EXPECT_TRUE(Main()->PlaceChoiceOf(0)->LocalMeanTime);
     Check("chkLMT(0)");
@@ -1477,7 +1555,10 @@ TEST_F(GuardLock, SecondProcessSeesTheFirstAndAStaleLockIsTakenOver) {
 // machine's or a process that does not hold it, the lock is taken over; a
 // lock path that is no file never keeps the program from starting. Only a
 // lock held by a running copy counts.
-struct StaleLockCase { const char* Name; QByteArray content; };
+struct StaleLockCase {
+    const char* Name;
+    QByteArray content;
+};
 class StaleLockContent : public GuardLock, public testing::WithParamInterface<StaleLockCase> {};
 
 TEST_P(StaleLockContent, IsTakenOver) {
@@ -1491,15 +1572,15 @@ TEST_P(StaleLockContent, IsTakenOver) {
     EXPECT_EQ(Probe("check"), "running") << "the lock is ours now";
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, StaleLockContent, testing::Values(
-    StaleLockCase{"empty", ""},
-    StaleLockCase{"garbage", "not a lock\n"},
-    StaleLockCase{"binary", QByteArray("\x00\xff\x01\xfe\x80", 5)},
-    StaleLockCase{"another_machine", "1\nguard_probe\nanother-machine.example\n"},
-    StaleLockCase{"a_living_process_that_does_not_hold_it",
-                  "1\nguard_probe\n" + QSysInfo::machineHostName().toLatin1() + "\n"},
-    StaleLockCase{"a_huge_number", "99999999999999999999\n\n\n"}),
-    testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(Contents, StaleLockContent,
+                         testing::Values(StaleLockCase{"empty", ""}, StaleLockCase{"garbage", "not a lock\n"},
+                                         StaleLockCase{"binary", QByteArray("\x00\xff\x01\xfe\x80", 5)},
+                                         StaleLockCase{"another_machine", "1\nguard_probe\nanother-machine.example\n"},
+                                         StaleLockCase{
+                                             "a_living_process_that_does_not_hold_it",
+                                             "1\nguard_probe\n" + QSysInfo::machineHostName().toLatin1() + "\n"},
+                                         StaleLockCase{"a_huge_number", "99999999999999999999\n\n\n"}),
+                         testsupport::RowName{});
 
 TEST_F(GuardLock, APipeInItsPlaceKeepsNoCopyFromStarting) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);

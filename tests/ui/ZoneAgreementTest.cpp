@@ -30,7 +30,6 @@ TEST_P(AgreesWithQTimeZone, OnOffsetAndDaylightSaving) {
         EXPECT_EQ(ours->SavingMinutes * 60, zone.daylightTimeOffset(local)) << c.Name;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Tz, AgreesWithQTimeZone, testing::ValuesIn(zonecases::ZoneCases),
-                         testsupport::RowName{});
+INSTANTIATE_TEST_SUITE_P(Tz, AgreesWithQTimeZone, testing::ValuesIn(zonecases::ZoneCases), testsupport::RowName{});
 
 }  // namespace

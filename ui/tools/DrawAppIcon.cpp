@@ -29,8 +29,8 @@ void DrawIcon(QPainter& p, bool stars) {
     if (stars) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 190));
-        constexpr std::array<std::array<double, 3>, 7> Stars{{
-            {48, 52, 3}, {196, 44, 2.5}, {214, 112, 2}, {38, 150, 2}, {76, 206, 2.5}, {186, 204, 3}, {128, 34, 2}}};
+        constexpr std::array<std::array<double, 3>, 7> Stars{
+            {{48, 52, 3}, {196, 44, 2.5}, {214, 112, 2}, {38, 150, 2}, {76, 206, 2.5}, {186, 204, 3}, {128, 34, 2}}};
         for (const auto& s : Stars) p.drawEllipse(QPointF(s[0], s[1]), s[2], s[2]);
     }
     p.save();

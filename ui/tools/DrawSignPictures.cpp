@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) return 1;
     for (int sign = 0; sign < 12; ++sign)
-        if (!Save(dir, report::EnglishSignName(sign), [sign](QPainter& p) { report::DrawSignPicture(p, sign); })) return 1;
+        if (!Save(dir, report::EnglishSignName(sign), [sign](QPainter& p) { report::DrawSignPicture(p, sign); }))
+            return 1;
     return Save(dir, QStringLiteral("About"), [](QPainter& p) { report::DrawAboutPicture(p); }) ? 0 : 1;
 }
