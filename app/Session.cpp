@@ -1,10 +1,14 @@
 #include "app/Session.hpp"
 
+#include "app/ChartInput.hpp"
 #include "app/Conversions.hpp"
 #include "app/SavedReading.hpp"
+#include "atlas/PlaceChoice.hpp"
 #include "engine/Calendar.hpp"
 #include "engine/MoonSeries.hpp"
 #include "engine/PositionText.hpp"
+#include "engine/VedicEngine.hpp"
+#include "reading/RashiReading.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -97,101 +101,251 @@ std::string SignName(int sign) {
     return std::string(engine::SanskritSignNames[static_cast<std::size_t>(((sign % 12) + 12) % 12)]);
 }
 
-int PreciseSign(engine::PreciseEphemeris& ephemeris, engine::PreciseBody body, double jdUt) {
-    return std::clamp(static_cast<int>(ephemeris.Sidereal(body, jdUt).Longitude / 30), 0, 11);
+engine::Result<int> PreciseSign(engine::PreciseEphemeris& ephemeris, engine::PreciseBody body, double jdUt) {
+    const auto at = ephemeris.Sidereal(body, jdUt);
+    if (!at) return at.Error();
+    return std::clamp(static_cast<int>(at->Longitude / 30), 0, 11);
 }
 
-engine::PreciseEphemeris& Session::Precise() {
+namespace {
+
+constexpr double YearDays = 365.25;
+
+bool Passing(std::string_view moonSign, std::string_view saturnSign) {
+    const auto moon = reading::SignIndex(moonSign);
+    const auto saturn = reading::SignIndex(saturnSign);
+    return moon && saturn && reading::SadeSatiPosition(*moon, *saturn) != 0;
+}
+
+// Where a moment falls on a timeline, its dates placed on the clock.
+SadeSatiDates DatesAt(const reading::Timeline& t, double jd, const ShownClock& clock) {
+    const reading::PresentFacts f = reading::FactsAt(t, jd);
+    SadeSatiDates d;
+    d.MoonSign = t.MoonSign;
+    d.Passing = f.Passing;
+    if (f.CurrentPhase) {
+        d.Phase = f.CurrentPhase->Phase;
+        d.PhaseStay = {f.CurrentPhase->Sign, clock.Place(f.CurrentPhase->Start), clock.Place(f.CurrentPhase->End)};
+    }
+    if (f.PeriodStart) d.PeriodStart = clock.Place(*f.PeriodStart);
+    if (f.PeriodEnd) d.PeriodEnd = clock.Place(*f.PeriodEnd);
+    if (f.NextStart) d.NextStart = clock.Place(*f.NextStart);
+    if (f.Dhaiya) {
+        d.Dhaiya = f.Dhaiya->Kind;
+        d.DhaiyaStay = {f.Dhaiya->Sign, clock.Place(f.Dhaiya->Start), clock.Place(f.Dhaiya->End)};
+    }
+    return d;
+}
+
+PlaceFacts PlaceOf(const PanelEntries& entries) {
+    PlaceFacts place{entries, std::nullopt, {}};
+    if (const auto chosen = atlas::PlaceChoice::FromText(entries.PlaceText)) {
+        place.AtlasPlace = chosen->Title();
+        place.ZoneId = chosen->ZoneId;
+    }
+    return place;
+}
+
+}  // namespace
+
+Session::Session() = default;
+Session::~Session() = default;
+Session::Session(Session&&) noexcept = default;
+Session& Session::operator=(Session&&) noexcept = default;
+
+engine::PreciseEphemeris& Session::Ephemeris(engine::AyanamsaChoice ayanamsa) {
     if (!precise_) precise_ = std::make_unique<engine::PreciseEphemeris>();
-    precise_->SetAyanamsa(Settings.Ayanamsa);
+    precise_->SetAyanamsa(ayanamsa);
     return *precise_;
-}
-
-std::string DegreesText(double degrees) {
-    const double magnitude = std::fabs(degrees);
-    const long seconds = std::lround(magnitude * 3600);
-    char text[48];
-    std::snprintf(text, sizeof text, "%s%ld\u00B0 %02ld' %02ld\"", degrees < 0 ? "-" : "", seconds / 3600,
-                  seconds / 60 % 60, seconds % 60);
-    return text;
-}
-
-double Session::AyanamsaValue() { return Precise().AyanamsaValue(BirthJd.value_or(CurrentJd)); }
-
-std::string Session::AyanamsaSentence() {
-    const std::string value = DegreesText(AyanamsaValue());
-    const std::string when = BirthJd ? " at the birth moment" : " at the current moment";
-    const std::string name(engine::AyanamsaOf(Settings.Ayanamsa).Name);
-    if (ReadingSettings.Ephemeris == engine::Ephemeris::Classic)
-        return "The classic theory keeps its own ayanamsa; the " + name + " ayanamsa (" + value + when +
-               ") applies to the Swiss Ephemeris.";
-    return "Ayanamsa: " + name + ", " + value + when + ".";
-}
-
-std::string MinutesText(long minutes) {
-    if (minutes < 1) return "less than a minute";
-    if (minutes == 1) return "1 minute";
-    return std::to_string(minutes) + " minutes";
 }
 
 bool Session::RunCalculation(CalculationView& view) {
     if (!view.ValidateBirthDetails()) return false;
-    BirthDetails.Name = engine::Trim(view.NameText());
     const PanelEntries birth = view.Entries(PersonalPanel);
-    Calculate(birth, CompleteCurrentDay(birth, view.Entries(CurrentDayPanel)));
-    DetailsNote.clear();
+    app::BirthDetails record = record_;
+    auto facts =
+        Calculate(record, view.NameText(), birth, CompleteCurrentDay(birth, view.Entries(CurrentDayPanel)), Settings);
+    if (!facts) {
+        view.ShowFailure(facts.Reason());
+        return false;
+    }
+    record_ = record;
+    reading_ = std::move(*facts);
     view.ShowResult();
     return true;
 }
 
-void Session::Calculate(const PanelEntries& birth, const PanelEntries& currentDay) {
-    const bool precise = Settings.Ephemeris == engine::Ephemeris::Precise;
-    ReadingSettings = Settings;
+engine::Result<ReadingFacts> Session::Calculate(app::BirthDetails& record, const std::string& name,
+                                                const PanelEntries& birth, const PanelEntries& currentDay,
+                                                const ChartSettings& settings) {
+    const bool precise = settings.Ephemeris == engine::Ephemeris::Precise;
+    ReadingFacts f;
+    f.Settings = settings;
+    f.Name = engine::Trim(name);
+    record.Name = f.Name;
+    engine::PreciseEphemeris& ephemeris = Ephemeris(settings.Ayanamsa);
 
-    ApplyPanel(BirthDetails, birth, false);
+    ApplyPanel(record, birth, false);
     // The birth pass needs only the Moon: the current-day pass gives the
     // sky frame and the planets.
-    const engine::MoonChart birthMoon =
-        engine::ComputeMoonChart(DeriveObserverValues(BirthDetails), Engine.Chart.MoonSignName);
-    MoonSign = birthMoon.MoonSignName;
-    BirthMoonPositionText = birthMoon.MoonPositionText;
-    BirthJd = ObserverJulianDay(BirthDetails);
-    NatalMoonLongitude = birthMoon.MoonLongitude;
+    const engine::MoonChart birthMoon = engine::ComputeMoonChart(DeriveObserverValues(record), previousMoonSign_);
+    f.MoonSign = birthMoon.MoonSignName;
+    f.MoonPositionText = birthMoon.MoonPositionText;
+    f.BirthJd = ObserverJulianDay(record);
+    f.NatalMoonLongitude = birthMoon.MoonLongitude;
     if (precise) {
-        NatalMoonLongitude = Precise().Sidereal(engine::PreciseBody::Moon, *BirthJd).Longitude;
-        MoonSign = SignName(static_cast<int>(NatalMoonLongitude / 30));
-        BirthMoonPositionText = engine::PositionText(NatalMoonLongitude);
+        const auto moon = ephemeris.Sidereal(engine::PreciseBody::Moon, *f.BirthJd);
+        if (!moon) return moon.Error();
+        f.NatalMoonLongitude = moon->Longitude;
+        f.MoonSign = SignName(static_cast<int>(f.NatalMoonLongitude / 30));
+        f.MoonPositionText = engine::PositionText(f.NatalMoonLongitude);
     }
 
-    ApplyPanel(BirthDetails, currentDay, true);
-    const engine::ObserverValues place = DeriveObserverValues(BirthDetails);
-    Engine.Chart = engine::ComputeChart(place, PlanetTableMoment(BirthDetails), birthMoon.MoonSignName);
-    CurrentJd = ObserverJulianDay(BirthDetails);
-    CurrentZoneMinutes = ZoneMinutes(BirthDetails);
-    PlanetTable = Engine.Chart.Rows;
-    std::optional<int> saturnSign = Engine.Chart.RowSigns[engine::ShaniRow];
+    ApplyPanel(record, currentDay, true);
+    const engine::ObserverValues place = DeriveObserverValues(record);
+    const engine::ChartValues chart = engine::ComputeChart(place, PlanetTableMoment(record), birthMoon.MoonSignName);
+    f.NowJd = ObserverJulianDay(record);
+    f.PlanetTable = chart.Rows;
+    f.ClassicAyanamsa = chart.AyanamsaCorrection;
+    std::optional<int> saturnSign = chart.RowSigns[engine::ShaniRow];
     if (precise) {
         // Every figure from the Swiss Ephemeris, so that no row names another
         // sign than the verdict uses.
-        const auto longitudes = engine::PrecisePlanetLongitudes(Precise(), CurrentJd, place.Latitude, place.Longitude);
-        for (std::size_t row = 0; row < longitudes.size(); ++row)
-            PlanetTable[row] = engine::ShortPositionText(engine::PositionText(longitudes[row]));
-        saturnSign = engine::PositionSign(longitudes[engine::ShaniRow]);
+        const auto longitudes = engine::PrecisePlanetLongitudes(ephemeris, f.NowJd, place.Latitude, place.Longitude);
+        if (!longitudes) return longitudes.Error();
+        for (std::size_t row = 0; row < longitudes->size(); ++row)
+            f.PlanetTable[row] = engine::ShortPositionText(engine::PositionText((*longitudes)[row]));
+        saturnSign = engine::PositionSign((*longitudes)[engine::ShaniRow]);
     }
-    SaturnSign = SignOfRow(saturnSign, PlanetTable[engine::ShaniRow]);
-    ReadingSaturnSign = SaturnSign;
-    EphemerisUsed = precise ? Precise().Description() : "Classic theory";
-    UsedEntries = {birth, currentDay};
-    HasDetails = true;
-
-    reading::ComposeReading(RashiReading, MoonSign, SaturnSign);
+    f.SaturnSign = SignOfRow(saturnSign, f.PlanetTable[engine::ShaniRow]);
+    f.Ephemeris = precise ? ephemeris.Description() : "Classic theory";
+    f.HasDetails = true;
+    f.Places = {PlaceOf(birth), PlaceOf(currentDay)};
+    f.RashiReading = reading_.RashiReading;
+    std::string consumed = f.SaturnSign;
+    reading::ComposeReading(f.RashiReading, f.MoonSign, consumed);
+    previousMoonSign_ = chart.MoonSignName;
+    if (auto done = Complete(f, ZoneMinutes(record)); !done) return done.Error();
+    return f;
 }
 
-bool Session::OpenSavedReading(std::string_view fileContent, const UtcMoment& now) {
+engine::Result<ReadingFacts> Session::Told(const std::string& moonSign, const UtcMoment& now, long zoneMinutes,
+                                           DetailsProblem problem) {
+    const bool precise = Settings.Ephemeris == engine::Ephemeris::Precise;
+    engine::PreciseEphemeris& ephemeris = Ephemeris(Settings.Ayanamsa);
+    ReadingFacts f;
+    f.Settings = Settings;
+    f.MoonSign = moonSign;
+    f.NowJd = engine::JulianDayUt(now.Year, now.Month, now.Day, now.Hour + now.Minute / 60.0);
+    if (precise) {
+        const auto saturn = PreciseSign(ephemeris, engine::PreciseBody::Saturn, f.NowJd);
+        if (!saturn) return saturn.Error();
+        f.SaturnSign = SignName(*saturn);
+    } else {
+        f.SaturnSign = SaturnSignAt(now.Year, now.Month, now.Day, now.Hour, now.Minute);
+    }
+    f.Ephemeris = precise ? ephemeris.Description() : "Classic theory";
+    f.DetailsNote = problem;
+    f.RashiReading = reading_.RashiReading;
+    std::string consumed = f.SaturnSign;
+    reading::ComposeReading(f.RashiReading, f.MoonSign, consumed);
+    if (auto done = Complete(f, zoneMinutes); !done) return done.Error();
+    return f;
+}
+
+engine::Result<void> Session::Complete(ReadingFacts& f, long zoneMinutes) {
+    engine::PreciseEphemeris& ephemeris = Ephemeris(f.Settings.Ayanamsa);
+    f.Passing = Passing(f.MoonSign, f.SaturnSign);
+    f.Clock = {f.HasDetails ? f.Places[CurrentDayPanel].ZoneId : std::string(), zoneMinutes};
+
+    // A reading from birth covers its years, and however long ago the birth
+    // the current moment (and a day past it, so that a period beginning
+    // right now is on it too); one opened without a birth, 30 years before
+    // to 60 after the current moment. Saturn always by the Swiss Ephemeris.
+    const double start = f.BirthJd ? std::min(*f.BirthJd, f.NowJd) : f.NowJd - 30 * YearDays;
+    const double end =
+        f.BirthJd ? std::max(*f.BirthJd + TimelineYears * YearDays, f.NowJd + 1) : f.NowJd + 60 * YearDays;
+    const auto path = reading::TraceSaturn(ephemeris, start, end);
+    if (!path) return path.Error();
+    f.Timeline = reading::TimelineOn(*path, reading::SignIndex(f.MoonSign).value_or(0));
+    f.Today = DatesAt(f.Timeline, f.NowJd, f.Clock);
+    for (const reading::TableRow& row : reading::TableRows(f.Timeline, f.NowJd))
+        f.Rows.push_back({row, f.Clock.Place(row.Start), f.Clock.Place(row.End)});
+    for (const auto& ingress : f.Timeline.Ingresses)
+        if (ingress.Status != engine::SolverStatus::Converged)
+            f.UncertainIngresses.push_back(f.Clock.Place(ingress.JdUt));
+    const auto ayanamsa = ephemeris.AyanamsaValue(f.BirthJd.value_or(f.NowJd));
+    if (!ayanamsa) return ayanamsa.Error();
+    f.AyanamsaValue = *ayanamsa;
+
+    // The classic theory against the Swiss Ephemeris.
+    if (f.Settings.Ephemeris == engine::Ephemeris::Classic && !f.SaturnSign.empty()) {
+        const auto saturn = PreciseSign(ephemeris, engine::PreciseBody::Saturn, f.NowJd);
+        if (!saturn) return saturn.Error();
+        std::string moon = f.MoonSign;
+        if (f.BirthJd) {
+            const auto precise = PreciseSign(ephemeris, engine::PreciseBody::Moon, *f.BirthJd);
+            if (!precise) return precise.Error();
+            moon = SignName(*precise);
+        }
+        if (SignName(*saturn) != f.SaturnSign || moon != f.MoonSign) {
+            DisagreementFacts d{f.SaturnSign, SignName(*saturn), f.MoonSign, moon, Passing(moon, SignName(*saturn)),
+                                true,         std::nullopt};
+            d.SameVerdict = d.PrecisePassing == f.Passing;
+            if (moon != f.MoonSign) {
+                d.PreciseMoonDates =
+                    DatesAt(reading::TimelineOn(*path, reading::SignIndex(moon).value_or(0)), f.NowJd, f.Clock);
+                f.TimelineMoonIsPrecise = false;
+            }
+            f.Disagreement = d;
+        }
+    }
+    f.SaturnEphemeris = ephemeris.Description();
+    f.EphemerisFileFault = ephemeris.FileFault();
+
+    // The natal Moon within a degree of a sign boundary, by the reading's
+    // ephemeris.
+    const double within = std::fmod(f.NatalMoonLongitude, 30.0);
+    if (!f.BirthJd || (within >= 1 && within <= 29)) return {};
+    const bool precise = f.Settings.Ephemeris == engine::Ephemeris::Precise;
+    std::optional<engine::Failure> failed;
+    const auto moonAt = [&](double jd) {
+        if (!precise) return engine::SiderealMoonLongitude((jd - 2451545) / 36525);
+        const auto at = ephemeris.Sidereal(engine::PreciseBody::Moon, jd);
+        if (!at) failed = at.Error();
+        return at ? at->Longitude : f.NatalMoonLongitude;
+    };
+    const int sign = static_cast<int>(f.NatalMoonLongitude / 30);
+    BoundaryFacts b;
+    b.Earlier = within < 1;  // near the sign's start: an earlier birth had the sign before
+    b.NeighbourSign = b.Earlier ? (sign + 11) % 12 : (sign + 1) % 12;
+    const double boundary = b.Earlier ? sign * 30.0 : (sign + 1) * 30.0;
+    b.Degrees = b.Earlier ? within : 30 - within;
+    // The Moon moves about half a degree an hour: the boundary lies within
+    // a quarter of a day. Bisection on the distance to it.
+    const auto beyond = [&](double jd) {
+        double d = std::fmod(moonAt(jd) - boundary + 540.0, 360.0) - 180;  // signed distance
+        return b.Earlier ? d < 0 : d >= 0;
+    };
+    double near = *f.BirthJd, far = *f.BirthJd + (b.Earlier ? -0.3 : 0.3);
+    for (int i = 0; i < 40 && std::fabs(far - near) > 1.0 / 86400 && !failed; ++i) {
+        const double mid = (near + far) / 2;
+        (beyond(mid) ? far : near) = mid;
+    }
+    if (failed) return *failed;
+    b.Minutes = std::fabs(far - *f.BirthJd) * 1440;
+    b.VerdictKnown = !f.SaturnSign.empty();
+    b.NeighbourPassing = Passing(SignName(b.NeighbourSign), f.SaturnSign);
+    b.ChangesVerdict = b.VerdictKnown && b.NeighbourPassing != f.Passing;
+    f.Boundary = b;
+    return {};
+}
+
+engine::Result<void> Session::OpenSavedReading(std::string_view fileContent, const UtcMoment& now, long zoneMinutes) {
     const SavedReadingFile file = ParseSavedReading(fileContent);
-    if (!file.MoonSign) return false;
+    if (!file.MoonSign) return engine::Failure{std::string(CheckTheFileMessage)};
     const double nowJd = engine::JulianDayUt(now.Year, now.Month, now.Day, now.Hour + now.Minute / 60.0);
-    std::string note = file.DetailsDamaged ? "The birth details in this file could not be read." : "";
+    DetailsProblem problem = file.DetailsDamaged ? DetailsProblem::Unreadable : DetailsProblem::None;
 
     if (file.Details) {
         const SavedDetails& d = *file.Details;
@@ -208,143 +362,51 @@ bool Session::OpenSavedReading(std::string_view fileContent, const UtcMoment& no
         current.HourText = std::to_string(local.Hour);
         current.MinuteText = std::to_string(local.Minute);
         if (ValidateBirthDetails(d.Name, birth, current)) {
-            note = "The birth details in this file could not be read.";
+            problem = DetailsProblem::Unreadable;
         } else {
-            Session trial;
-            trial.precise_ = std::move(precise_);
-            trial.Settings = d.Settings;
-            trial.BirthDetails.Name = engine::Trim(d.Name);
-            trial.Calculate(birth, current);
-            if (trial.MoonSign == *file.MoonSign) {
-                *this = std::move(trial);
-                return true;
+            // A record of its own, and the file's settings for this reading only.
+            app::BirthDetails record;
+            const std::string previous = previousMoonSign_;
+            previousMoonSign_.clear();
+            auto facts = Calculate(record, d.Name, birth, current, d.Settings);
+            if (facts && facts->MoonSign == *file.MoonSign) {
+                record_ = record;
+                reading_ = std::move(*facts);
+                return {};
             }
-            precise_ = std::move(trial.precise_);
-            note = "The birth details in this file do not give its Moon sign.";
+            previousMoonSign_ = previous;
+            if (!facts) return facts.Error();
+            problem = DetailsProblem::OtherMoonSign;
         }
     }
-
-    const bool precise = Settings.Ephemeris == engine::Ephemeris::Precise;
-    ReadingSettings = Settings;
-    MoonSign = *file.MoonSign;
-    CurrentJd = nowJd;
-    CurrentZoneMinutes = 0;
-    SaturnSign = precise ? SignName(PreciseSign(Precise(), engine::PreciseBody::Saturn, CurrentJd))
-                         : SaturnSignAt(now.Year, now.Month, now.Day, now.Hour, now.Minute);
-    ReadingSaturnSign = SaturnSign;
-    EphemerisUsed = precise ? Precise().Description() : "Classic theory";
-    BirthJd.reset();
-    PlanetTable = {};
-    UsedEntries = {};
-    HasDetails = false;
-    DetailsNote = note;
-    reading::ComposeReading(RashiReading, MoonSign, SaturnSign);
-    return true;
+    auto facts = Told(*file.MoonSign, now, zoneMinutes, problem);
+    if (!facts) return facts.Error();
+    reading_ = std::move(*facts);
+    return {};
 }
 
-void Session::Recalculate(const UtcMoment& now) {
-    if (HasDetails) {
-        const std::array<PanelEntries, 2> entries = UsedEntries;
-        Calculate(entries[PersonalPanel], entries[CurrentDayPanel]);
-        return;
+engine::Result<void> Session::Recalculate(const UtcMoment& now) {
+    if (reading_.HasDetails) {
+        app::BirthDetails record = record_;
+        auto facts = Calculate(record, reading_.Name, reading_.Places[PersonalPanel].Entries,
+                               reading_.Places[CurrentDayPanel].Entries, Settings);
+        if (!facts) return facts.Error();
+        record_ = record;
+        reading_ = std::move(*facts);
+        return {};
     }
-    const std::string note = DetailsNote;
-    OpenSavedReading(SavedReadingContent(MoonSign), now);
-    DetailsNote = note;
+    auto facts = Told(reading_.MoonSign, now, reading_.Clock.ZoneMinutes, reading_.DetailsNote);
+    if (!facts) return facts.Error();
+    reading_ = std::move(*facts);
+    return {};
 }
 
 std::string Session::SavedContent() const {
-    if (!HasDetails) return SavedReadingContent(MoonSign);
-    return SavedReadingContent(MoonSign, SavedDetails{BirthDetails.Name, ReadingSettings, UsedEntries});
-}
-
-reading::PresentFacts Session::PresentFacts(const reading::Timeline& timeline) const {
-    return reading::FactsAt(timeline, CurrentJd);
-}
-
-reading::Timeline Session::Timeline(double years) {
-    const int moon = reading::SignIndex(MoonSign).value_or(0);
-    constexpr double Year = 365.25;
-    if (!BirthJd) return reading::BuildTimeline(Precise(), moon, CurrentJd - 30 * Year, CurrentJd + 60 * Year);
-    // However long ago the birth, the span reaches the current moment (and a
-    // day past it, so that a period beginning right now is on it too).
-    return reading::BuildTimeline(Precise(), moon, std::min(*BirthJd, CurrentJd),
-                                  std::max(*BirthJd + years * Year, CurrentJd + 1));
-}
-
-std::string Session::PreciseSaturnSignNow() {
-    return SignName(PreciseSign(Precise(), engine::PreciseBody::Saturn, CurrentJd));
-}
-
-namespace {
-
-bool Passing(std::string_view moonSign, std::string_view saturnSign) {
-    const auto moon = reading::SignIndex(moonSign);
-    const auto saturn = reading::SignIndex(saturnSign);
-    return moon && saturn && reading::SadeSatiPosition(*moon, *saturn) != 0;
-}
-
-std::string StatusOf(bool passing) { return std::string(passing ? reading::PassingText : reading::NotPassingText); }
-
-}  // namespace
-
-std::optional<std::string> Session::ClassicDisagreement() {
-    if (ReadingSettings.Ephemeris != engine::Ephemeris::Classic || ReadingSaturnSign.empty()) return std::nullopt;
-    const std::string saturn = PreciseSaturnSignNow();
-    const std::string moon = BirthJd ? SignName(PreciseSign(Precise(), engine::PreciseBody::Moon, *BirthJd)) : MoonSign;
-    if (saturn == ReadingSaturnSign && moon == MoonSign) return std::nullopt;
-    std::string text = "The classic theory and the Swiss Ephemeris disagree:";
-    if (saturn != ReadingSaturnSign)
-        text += " Saturn stands in " + ReadingSaturnSign + " now by the classic theory, in " + saturn +
-                " by the Swiss Ephemeris.";
-    if (moon != MoonSign)
-        text +=
-            " The natal Moon stood in " + MoonSign + " by the classic theory, in " + moon + " by the Swiss Ephemeris.";
-    const bool precisePassing = Passing(moon, saturn);
-    if (precisePassing == Passing(MoonSign, ReadingSaturnSign)) return text + " The verdict is the same by both.";
-    return text + " By the Swiss Ephemeris the verdict would be: " + StatusOf(precisePassing);
-}
-
-std::optional<MoonBoundary> Session::NatalMoonBoundary() {
-    if (!BirthJd) return std::nullopt;
-    const double within = std::fmod(NatalMoonLongitude, 30.0);
-    if (within >= 1 && within <= 29) return std::nullopt;
-    const bool precise = ReadingSettings.Ephemeris == engine::Ephemeris::Precise;
-    const auto moonAt = [&](double jd) {
-        return precise ? Precise().Sidereal(engine::PreciseBody::Moon, jd).Longitude
-                       : engine::SiderealMoonLongitude((jd - 2451545) / 36525);
-    };
-    const int sign = static_cast<int>(NatalMoonLongitude / 30);
-    MoonBoundary b;
-    b.Earlier = within < 1;  // near the sign's start: an earlier birth had the sign before
-    b.NeighbourSign = b.Earlier ? (sign + 11) % 12 : (sign + 1) % 12;
-    const double boundary = b.Earlier ? sign * 30.0 : (sign + 1) * 30.0;
-    b.Degrees = b.Earlier ? within : 30 - within;
-    // The Moon moves about half a degree an hour: the boundary lies within
-    // a quarter of a day. Bisection on the distance to it.
-    const auto beyond = [&](double jd) {
-        double d = std::fmod(moonAt(jd) - boundary + 540.0, 360.0) - 180;  // signed distance
-        return b.Earlier ? d < 0 : d >= 0;
-    };
-    double near = *BirthJd, far = *BirthJd + (b.Earlier ? -0.3 : 0.3);
-    for (int i = 0; i < 40 && std::fabs(far - near) > 1.0 / 86400; ++i) {
-        const double mid = (near + far) / 2;
-        (beyond(mid) ? far : near) = mid;
-    }
-    const double minutes = std::fabs(far - *BirthJd) * 1440;
-    b.Minutes = std::lround(minutes);
-    const std::string neighbour = SignName(b.NeighbourSign);
-    const bool passing = Passing(MoonSign, ReadingSaturnSign);
-    b.ChangesVerdict = !ReadingSaturnSign.empty() && Passing(neighbour, ReadingSaturnSign) != passing;
-    char degrees[16];
-    std::snprintf(degrees, sizeof degrees, "%.2f", b.Degrees);
-    b.Sentence = "The Moon stood " + std::string(degrees) + " degrees from the boundary of " + neighbour +
-                 ": a birth " + (minutes < 1 ? std::string("less than a minute") : MinutesText(b.Minutes)) + " " +
-                 (b.Earlier ? "earlier" : "later") + " would have had a " + neighbour + " Moon.";
-    if (!ReadingSaturnSign.empty())
-        b.Sentence += b.ChangesVerdict ? " With it the verdict would change: " + StatusOf(!passing)
-                                       : " With it the verdict would be the same.";
-    return b;
+    if (!reading_.HasDetails) return SavedReadingContent(reading_.MoonSign);
+    return SavedReadingContent(reading_.MoonSign, SavedDetails{reading_.Name,
+                                                               reading_.Settings,
+                                                               {reading_.Places[PersonalPanel].Entries,
+                                                                reading_.Places[CurrentDayPanel].Entries}});
 }
 
 }  // namespace app

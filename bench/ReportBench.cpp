@@ -13,12 +13,17 @@
 
 namespace {
 
+struct Entered {
+    std::string Name;
+    app::PanelEntries Panels[2];
+};
+
 // Born 15 August 1985 in Delhi; today 12 December 2026.
-report::Entered Delhi() {
-    return fakes::EnteredAt<report::Entered>("Asha Rao", {8, 15, 1985, 6, 30}, {12, 12, 2026, 6, 30}, fakes::Delhi);
+Entered Delhi() {
+    return fakes::EnteredAt<Entered>("Asha Rao", {8, 15, 1985, 6, 30}, {12, 12, 2026, 6, 30}, fakes::Delhi);
 }
 
-app::Session Calculated(const report::Entered& e) {
+app::Session Calculated(const Entered& e) {
     fakes::FakeCalculationView view;
     view.Name = e.Name;
     view.Panels[0] = e.Panels[0];
@@ -28,13 +33,14 @@ app::Session Calculated(const report::Entered& e) {
     return session;
 }
 
+// From a reading's facts (its timeline worked out with the reading) to the
+// PDF's bytes.
 void ReportFromReading(benchmark::State& state) {
-    const report::Entered entered = Delhi();
-    app::Session session = Calculated(entered);
+    const app::Session session = Calculated(Delhi());
     qint64 bytes = 0;
     for (auto _ : state) {
         const QByteArray pdf =
-            report::PdfBytes(report::ReportFromSession(session, &entered, "2026-12-12"), QPageSize(QPageSize::A4));
+            report::PdfBytes(report::ReportFromReading(session.Reading(), "2026-12-12"), QPageSize(QPageSize::A4));
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.data());
     }
@@ -43,9 +49,8 @@ void ReportFromReading(benchmark::State& state) {
 BENCHMARK(ReportFromReading)->Unit(benchmark::kMillisecond);
 
 void DrawPdf(benchmark::State& state) {
-    const report::Entered entered = Delhi();
-    app::Session session = Calculated(entered);
-    const report::ReportData data = report::ReportFromSession(session, &entered, "2026-12-12");
+    const app::Session session = Calculated(Delhi());
+    const report::ReportData data = report::ReportFromReading(session.Reading(), "2026-12-12");
     for (auto _ : state) {
         const QByteArray pdf = report::PdfBytes(data, QPageSize(QPageSize::A4));
         benchmark::DoNotOptimize(pdf.data());

@@ -13,7 +13,8 @@
 #include "cli/Output.hpp"
 #include "cli/PdfReport.hpp"
 #include "cli/PlaceOptions.hpp"
-#include "engine/Calendar.hpp"
+#include "engine/PreciseEphemeris.hpp"
+#include "wording/Reading.hpp"
 
 namespace cli {
 namespace {
@@ -30,13 +31,30 @@ public:
     std::string NameText() const override { return name_; }
     app::PanelEntries Entries(int panel) const override { return panels_[panel]; }
     void ShowResult() override {}
-    const std::optional<app::ValidationFailure>& Failure() const { return failure_; }
+    void ShowFailure(const std::string& reason) override { reason_ = reason; }
+    // What stopped the reading, and the exit status it gives: 2 for a check
+    // that failed, 1 for an ephemeris that could not answer.
+    int Report(std::ostream& err) const {
+        if (failure_) {
+            err << failure_->Message << '\n';
+            return 2;
+        }
+        err << "sadesati: " << reason_ << '\n';
+        return 1;
+    }
 
 private:
     std::string name_;
     app::PanelEntries panels_[2];
     std::optional<app::ValidationFailure> failure_;
+    std::string reason_;
 };
+
+// A damaged ephemeris file is named on standard error; the reading goes on
+// by the built-in theory.
+void TellEphemerisFault(const app::ReadingFacts& facts, std::ostream& err) {
+    if (const auto fault = wording::EphemerisFault(facts)) err << "sadesati: " << *fault << '\n';
+}
 
 // Sets the current day's date and time options to now on the clocks of its
 // place from the atlas, when the place has a zone the system knows.
@@ -46,8 +64,7 @@ void SetNowAtPlace(PanelOptions& now, const atlas::Atlas& atlas) {
     now.Time.clear();
     const auto found = atlas.Search(now.Place, 1);
     if (found.empty()) throw PlaceOptionError("--now-place: no place called '" + now.Place + "' in the atlas");
-    const double jd =
-        engine::JulianDayNumber(utc.Month, utc.Day, utc.Year) - 0.5 + (utc.Hour + utc.Minute / 60.0) / 24.0;
+    const double jd = engine::JulianDayUt(utc.Year, utc.Month, utc.Day, utc.Hour + utc.Minute / 60.0);
     if (const auto local = atlas::CivilTimeAt(found[0].ZoneId, jd))
         SetMoment(now, local->Local.Year, local->Local.Month, local->Local.Day, local->Local.Hour, local->Local.Minute);
 }
@@ -82,20 +99,17 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     app::Session session;
     session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
     session.Settings.Ayanamsa = ToAyanamsa(o.Ayanamsa);
-    if (!session.RunCalculation(view)) {
-        err << view.Failure()->Message << '\n';
-        return 2;
-    }
-    // Dates on the clocks of the current day's place when it came from the atlas.
-    const std::string nowZone = nowPlace ? nowPlace->Choice.ZoneId : std::string();
+    if (!session.RunCalculation(view)) return view.Report(err);
+    const app::ReadingFacts& facts = session.Reading();
+    TellEphemerisFault(facts, err);
     // The whole report is made before anything is saved.
     std::ostringstream report;
     if (o.Json) {
-        report << JsonText(CalculatedReadingJson(session, birthPlace ? &*birthPlace : nullptr,
+        report << JsonText(CalculatedReadingJson(facts, birthPlace ? &*birthPlace : nullptr,
                                                  nowPlace ? &*nowPlace : nullptr))
                << '\n';
     } else {
-        WriteCalculatedReading(report, session, nowZone);
+        WriteCalculatedReading(report, facts);
     }
     if (!saveTarget.empty()) {
         // The fixed message, then why, as the system gave it.
@@ -106,8 +120,7 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
-    const ReportDetails details{o.Name, birthEntries, nowEntries};
-    if (!o.Pdf.empty() && WritePdfReport(session, &details, o.Pdf, 100, nowZone, err) != 0) return 1;
+    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
     out << report.str();
     return 0;
 }
@@ -116,13 +129,19 @@ int RunOpen(const OpenOptions& o, std::ostream& out, std::ostream& err) {
     const app::UtcMoment when = o.At.empty() ? SystemClockNow() : ParseUtc(o.At);
     const auto content = app::HasSavedReadingExtension(o.Path) ? app::ReadWholeFile(o.Path) : std::nullopt;
     app::Session session;
-    if (!content || !session.OpenSavedReading(*content, when)) {
+    if (!content) {
         err << app::CheckTheFileMessage << '\n';
         return 1;
     }
-    if (!o.Pdf.empty() && WritePdfReport(session, nullptr, o.Pdf, 100, std::string(), err) != 0) return 1;
-    if (o.Json) out << JsonText(SavedReadingJson(session)) << '\n';
-    else WriteSavedReading(out, session, o.Path, when);
+    if (const auto opened = session.OpenSavedReading(*content, when); !opened) {
+        err << (opened.Reason() == app::CheckTheFileMessage ? "" : "sadesati: ") << opened.Reason() << '\n';
+        return 1;
+    }
+    const app::ReadingFacts& facts = session.Reading();
+    TellEphemerisFault(facts, err);
+    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
+    if (o.Json) out << JsonText(SavedReadingJson(facts)) << '\n';
+    else WriteSavedReading(out, facts, o.Path, when);
     return 0;
 }
 
@@ -130,9 +149,8 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     app::Session session;
     session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
     session.Settings.Ayanamsa = ToAyanamsa(o.Ayanamsa);
+    session.TimelineYears = o.Years;
     const bool fromBirth = o.MoonSign.empty();
-    std::optional<ReportDetails> details;  // what the printed report shows as entered
-    std::string placeZone;                 // the current day's place from the atlas: dates on its clocks
     if (fromBirth) {
         if (o.Birth.Date.empty() || o.Birth.Time.empty())
             throw BadOption("give --birth-date and --birth-time (with the birth place and zone), or --moon-sign");
@@ -144,20 +162,15 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
         }
         const auto birthPlace = ApplyPlace(birth, "birth", atlas, err);
         const auto nowPlace = ApplyPlace(now, "now", atlas, err);
-        if (nowPlace) placeZone = nowPlace->Choice.ZoneId;
         if (now.Date.empty() || now.Time.empty()) {
             // Today, in universal time, unless a moment is given.
             const app::UtcMoment utc = SystemClockNow();
             SetMoment(now, utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute);
             if (now.Zone.empty()) now.Zone = "0:0";
         }
-        const app::PanelEntries birthEntries = EntriesAtPlace(birth, "birth", birthPlace);
-        details = ReportDetails{o.Name, birthEntries, EntriesAtPlace(now, "now", nowPlace)};
-        OptionsView view(o.Name.empty() ? std::string("-") : o.Name, birthEntries, details->Now);
-        if (!session.RunCalculation(view)) {
-            err << view.Failure()->Message << '\n';
-            return 2;
-        }
+        OptionsView view(o.Name.empty() ? std::string("-") : o.Name, EntriesAtPlace(birth, "birth", birthPlace),
+                         EntriesAtPlace(now, "now", nowPlace));
+        if (!session.RunCalculation(view)) return view.Report(err);
     } else {
         if (!reading::SignIndex(o.MoonSign))
             throw BadOption(
@@ -166,20 +179,16 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
         app::UtcMoment when = SystemClockNow();
         if (!o.Now.Date.empty() && !o.Now.Time.empty())
             when = ParseUtc(o.Now.Date + "T" + o.Now.Time, "--now-date and --now-time");
-        session.OpenSavedReading(app::SavedReadingContent(o.MoonSign), when);
+        if (const auto opened = session.OpenSavedReading(app::SavedReadingContent(o.MoonSign), when); !opened) {
+            err << "sadesati: " << opened.Reason() << '\n';
+            return 1;
+        }
     }
-    TimelineFacts facts;
-    facts.Timeline = session.Timeline(o.Years);
-    // Its dates as the table writes them: on the place's clocks when it came from the atlas.
-    facts.Position = reading::DescribePosition(facts.Timeline, session.CurrentJd, [&](double jd) {
-        return ClockDateText(placeZone, session.CurrentZoneMinutes, jd, false);
-    });
-    facts.Disagreement = session.ClassicDisagreement();
-    facts.Boundary = session.NatalMoonBoundary();
-    if (!o.Pdf.empty() && WritePdfReport(session, details ? &*details : nullptr, o.Pdf, o.Years, placeZone, err) != 0)
-        return 1;
-    if (o.Json) out << JsonText(TimelineJson(session, facts, fromBirth)) << '\n';
-    else WriteTimeline(out, session, facts, placeZone);
+    const app::ReadingFacts& facts = session.Reading();
+    TellEphemerisFault(facts, err);
+    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
+    if (o.Json) out << JsonText(TimelineJson(facts, fromBirth)) << '\n';
+    else WriteTimeline(out, facts);
     return 0;
 }
 

@@ -1,9 +1,12 @@
 // The commands' results as JSON.
 #include <cstdio>
 
+#include "app/Session.hpp"
 #include "app/TimeZones.hpp"
 #include "cli/Output.hpp"
 #include "reading/ResultLayout.hpp"
+#include "wording/Reading.hpp"
+#include "wording/Say.hpp"
 
 namespace cli {
 namespace {
@@ -15,32 +18,30 @@ void AddVerdictJson(Json& j, const reading::RashiReading& r) {
     j["reading"] = ReadingJson(r);
 }
 
-// The verdict's facts from the timeline (the Swiss Ephemeris), dates as
-// local days on the clocks of the current day's place from the atlas, else
-// in the current day's zone, and the disagreement note that reconciles them
-// with a classic verdict.
-void AddVerdictFacts(Json& j, app::Session& session, const std::string& placeZone) {
-    const reading::Timeline timeline = session.Timeline();
-    const long zone = session.CurrentZoneMinutes;
-    const reading::PresentFacts facts = session.PresentFacts(timeline);
-    const auto date = [&](double jd) { return ClockDateText(placeZone, zone, jd, false); };
-    const auto day = [&](const std::optional<double>& jd) -> Json { return jd ? Json(date(*jd)) : Json(nullptr); };
-    const auto disagreement = session.ClassicDisagreement();
+// The verdict's facts from the timeline (Saturn by the Swiss Ephemeris),
+// dates as local days on the reading's clock, and the disagreement note
+// that reconciles them with a classic verdict.
+void AddVerdictFacts(Json& j, const app::ReadingFacts& f) {
+    const app::SadeSatiDates& d = f.Today;
+    const auto day = [](const std::optional<app::ShownDate>& date) -> Json {
+        return date ? Json(date->Day) : Json(nullptr);
+    };
+    const auto disagreement = wording::DisagreementNote(f);
     j["classicDisagreement"] = disagreement ? Json(*disagreement) : Json(nullptr);
-    j["position"] = reading::DescribePosition(timeline, session.CurrentJd, date);
+    j["position"] = wording::Position(f);
     j["sadeSati"] = {
-        {"passing", facts.Passing},
-        {"phase",
-         facts.CurrentPhase ? Json(std::string(reading::PhaseName(facts.CurrentPhase->Phase))) : Json(nullptr)},
-        {"periodStart", day(facts.PeriodStart)},
-        {"periodEnd", day(facts.PeriodEnd)},
-        {"nextStart", day(facts.NextStart)},
+        {"passing", d.Passing},
+        {"phase", d.Phase ? Json(std::string(reading::PhaseName(*d.Phase))) : Json(nullptr)},
+        {"periodStart", day(d.PeriodStart)},
+        {"periodEnd", day(d.PeriodEnd)},
+        {"nextStart", day(d.NextStart)},
+        {"moonSign", app::SignName(d.MoonSign)},
     };
 }
 
-void AddAyanamsaJson(Json& j, app::Session& session) {
-    j["ayanamsaName"] = std::string(engine::AyanamsaOf(session.Settings.Ayanamsa).Name);
-    j["ayanamsaValue"] = session.AyanamsaValue();
+void AddAyanamsaJson(Json& j, const app::ReadingFacts& f) {
+    j["ayanamsaName"] = std::string(engine::AyanamsaOf(f.Settings.Ayanamsa).Name);
+    j["ayanamsaValue"] = f.AyanamsaValue;
 }
 
 Json PanelJson(const app::PanelEntries& p) {
@@ -59,12 +60,12 @@ Json PanelJson(const app::PanelEntries& p) {
 }
 
 // The person's details a reading holds, or null.
-Json DetailsJson(const app::Session& session) {
-    if (!session.HasDetails) return nullptr;
-    return {{"name", session.BirthDetails.Name},
-            {"ephemeris", session.ReadingSettings.Ephemeris == engine::Ephemeris::Precise ? "precise" : "classic"},
-            {"birth", PanelJson(session.UsedEntries[app::PersonalPanel])},
-            {"now", PanelJson(session.UsedEntries[app::CurrentDayPanel])}};
+Json DetailsJson(const app::ReadingFacts& f) {
+    if (!f.HasDetails) return nullptr;
+    return {{"name", f.Name},
+            {"ephemeris", f.Settings.Ephemeris == engine::Ephemeris::Precise ? "precise" : "classic"},
+            {"birth", PanelJson(f.Places[app::PersonalPanel].Entries)},
+            {"now", PanelJson(f.Places[app::CurrentDayPanel].Entries)}};
 }
 
 Json SpanJson(double start, double end) { return {{"start", reading::UtcText(start)}, {"end", reading::UtcText(end)}}; }
@@ -102,50 +103,55 @@ Json ReadingJson(const reading::RashiReading& r) {
     return j;
 }
 
-Json CalculatedReadingJson(app::Session& session, const PlaceFill* birthPlace, const PlaceFill* nowPlace) {
+Json CalculatedReadingJson(const app::ReadingFacts& f, const PlaceFill* birthPlace, const PlaceFill* nowPlace) {
     Json j;
-    j["name"] = session.BirthDetails.Name;
-    j["moonSign"] = session.MoonSign;
-    j["moonPosition"] = session.BirthMoonPositionText;
-    j["saturnSign"] = session.ReadingSaturnSign;
-    j["planetTable"] = session.PlanetTable;
+    j["name"] = f.Name;
+    j["moonSign"] = f.MoonSign;
+    j["moonPosition"] = f.MoonPositionText;
+    j["saturnSign"] = f.SaturnSign;
+    j["planetTable"] = f.PlanetTable;
     j["planetTableNodes"] = "mean";
-    j["ayanamsa"] = session.Engine.Results().AyanamsaCorrection;
-    AddVerdictJson(j, session.RashiReading);
-    j["ephemeris"] = session.EphemerisUsed;
-    if (const auto boundary = session.NatalMoonBoundary()) j["moonBoundary"] = boundary->Sentence;
-    AddVerdictFacts(j, session, nowPlace ? nowPlace->Choice.ZoneId : std::string());
-    AddAyanamsaJson(j, session);
+    j["ayanamsa"] = f.ClassicAyanamsa;
+    AddVerdictJson(j, f.RashiReading);
+    j["ephemeris"] = f.Ephemeris;
+    if (const auto boundary = wording::BoundaryNote(f)) j["moonBoundary"] = *boundary;
+    AddVerdictFacts(j, f);
+    AddAyanamsaJson(j, f);
     if (birthPlace) j["birthPlace"] = PlaceJson(*birthPlace);
     if (nowPlace) j["nowPlace"] = PlaceJson(*nowPlace);
     return j;
 }
 
-Json SavedReadingJson(const app::Session& session) {
+Json SavedReadingJson(const app::ReadingFacts& f) {
     Json j;
-    j["moonSign"] = session.MoonSign;
-    j["saturnSign"] = session.ReadingSaturnSign;
-    AddVerdictJson(j, session.RashiReading);
-    j["details"] = DetailsJson(session);
-    j["detailsNote"] = session.DetailsNote.empty() ? Json(nullptr) : Json(session.DetailsNote);
+    j["moonSign"] = f.MoonSign;
+    j["saturnSign"] = f.SaturnSign;
+    AddVerdictJson(j, f.RashiReading);
+    j["details"] = DetailsJson(f);
+    const auto note = wording::DetailsNote(f);
+    j["detailsNote"] = note ? Json(*note) : Json(nullptr);
     return j;
 }
 
-Json TimelineJson(app::Session& session, const TimelineFacts& facts, bool fromBirth) {
-    const reading::Timeline& timeline = facts.Timeline;
+Json TimelineJson(const app::ReadingFacts& f, bool fromBirth) {
+    const reading::Timeline& timeline = f.Timeline;
     const auto sign = [](int s) { return app::SignName(s); };
     Json j;
-    j["moonSign"] = session.MoonSign;
-    j["ephemeris"] = "Saturn: " + session.Precise().Description() +
-                     "; natal Moon: " + (fromBirth ? session.EphemerisUsed : std::string("given"));
-    AddAyanamsaJson(j, session);
+    j["moonSign"] = f.MoonSign;
+    j["ephemeris"] =
+        wording::Say(wording::Id::TimelineSources,
+                     {f.SaturnEphemeris, fromBirth ? f.Ephemeris : wording::Say(wording::Id::NatalMoonGiven)});
+    AddAyanamsaJson(j, f);
     j["start"] = reading::UtcText(timeline.Start);
     j["end"] = reading::UtcText(timeline.End);
-    j["now"] = reading::UtcText(session.CurrentJd);
-    j["position"] = facts.Position;
+    j["now"] = reading::UtcText(f.NowJd);
+    j["position"] = wording::Position(f);
     Json ingresses = Json::array();
-    for (const auto& i : timeline.Ingresses)
-        ingresses.push_back({{"time", reading::UtcText(i.JdUt)}, {"from", sign(i.From)}, {"to", sign(i.To)}});
+    for (const auto& i : timeline.Ingresses) {
+        Json ingress = {{"time", reading::UtcText(i.JdUt)}, {"from", sign(i.From)}, {"to", sign(i.To)}};
+        if (i.Status != engine::SolverStatus::Converged) ingress["approximate"] = true;
+        ingresses.push_back(ingress);
+    }
     j["ingresses"] = ingresses;
     Json periods = Json::array();
     for (const auto& p : timeline.Periods) {
@@ -162,8 +168,8 @@ Json TimelineJson(app::Session& session, const TimelineFacts& facts, bool fromBi
     for (const auto& d : timeline.Dhaiya)
         dhaiya.push_back(StretchJson("kind", reading::DhaiyaName(d.Kind), d.Sign, d.Start, d.End));
     j["dhaiya"] = dhaiya;
-    if (facts.Boundary) j["moonBoundary"] = facts.Boundary->Sentence;
-    if (facts.Disagreement) j["classicDisagreement"] = *facts.Disagreement;
+    if (const auto boundary = wording::BoundaryNote(f)) j["moonBoundary"] = *boundary;
+    if (const auto disagreement = wording::DisagreementNote(f)) j["classicDisagreement"] = *disagreement;
     return j;
 }
 

@@ -5,8 +5,7 @@
 
 namespace cli {
 
-int WritePdfReport(app::Session&, const ReportDetails*, const std::string&, double, const std::string&,
-                   std::ostream& err) {
+int WritePdfReport(const app::ReadingFacts&, const std::string&, std::ostream& err) {
     err << "sadesati: this build writes no PDF (it was built without Qt)\n";
     return 1;
 }

@@ -12,7 +12,7 @@
 
 #include "app/PanelEntries.hpp"
 #include "app/Platform.hpp"
-#include "app/Session.hpp"
+#include "app/ReadingFacts.hpp"
 #include "atlas/Atlas.hpp"
 #include "cli/PlaceOptions.hpp"
 #include "reading/Timeline.hpp"
@@ -20,14 +20,6 @@
 namespace cli {
 
 using Json = nlohmann::ordered_json;
-
-// A timeline with the sentences told beside it.
-struct TimelineFacts {
-    reading::Timeline Timeline;
-    std::string Position;                       // where the current moment falls on it
-    std::optional<std::string> Disagreement;    // the classic ephemeris against the Swiss Ephemeris
-    std::optional<app::MoonBoundary> Boundary;  // the natal Moon near a sign's edge
-};
 
 // A panel's date, "YYYY-MM-DD", from its texts.
 std::string PanelDateText(const app::PanelEntries& p);
@@ -40,11 +32,11 @@ std::string JsonText(const Json& j);
 Json ReadingJson(const reading::RashiReading& r);
 // `reading --json`: a reading just computed, with the places from the atlas
 // (null when the panel's place was given by coordinates).
-Json CalculatedReadingJson(app::Session& session, const PlaceFill* birthPlace, const PlaceFill* nowPlace);
+Json CalculatedReadingJson(const app::ReadingFacts& facts, const PlaceFill* birthPlace, const PlaceFill* nowPlace);
 // `open --json`: a saved reading told against Saturn's sign at a moment.
-Json SavedReadingJson(const app::Session& session);
+Json SavedReadingJson(const app::ReadingFacts& facts);
 // `timeline --json`. `fromBirth`: the natal Moon was computed, not given.
-Json TimelineJson(app::Session& session, const TimelineFacts& facts, bool fromBirth);
+Json TimelineJson(const app::ReadingFacts& facts, bool fromBirth);
 // `zones --json`: the named time zones and the zone fields each fills.
 Json ZonesJson();
 // `places --json`: the atlas' matches.
@@ -58,19 +50,12 @@ void Wrapped(std::ostream& out, std::string_view text, std::string_view indent =
 // The reading record under a title, with the result window's headings.
 void WriteReadingReport(std::ostream& out, const std::string& title, const reading::RashiReading& r);
 // `reading`: a reading just computed.
-// `placeZone`: the current day's place from the atlas, whose clocks date the
-// position sentence; else the current day's zone.
-void WriteCalculatedReading(std::ostream& out, app::Session& session, const std::string& placeZone);
+void WriteCalculatedReading(std::ostream& out, const app::ReadingFacts& facts);
 // `open`: a saved reading told against Saturn's sign at `when`.
-void WriteSavedReading(std::ostream& out, const app::Session& session, const std::string& path,
+void WriteSavedReading(std::ostream& out, const app::ReadingFacts& facts, const std::string& path,
                        const app::UtcMoment& when);
-// A moment as "YYYY-MM-DD HH:MM", or the date alone, on the clocks of
-// `placeZone` (daylight saving included) when it names a zone the system
-// knows, else in the zone given as the minutes to add to local time.
-std::string ClockDateText(const std::string& placeZone, long zoneMinutes, double jdUt, bool withTime);
-// `timeline`: dates on the clocks of `placeZone` when it names a zone of the
-// atlas, else in the current day's zone.
-void WriteTimeline(std::ostream& out, app::Session& session, const TimelineFacts& facts, const std::string& placeZone);
+// `timeline`, its dates on the reading's clock.
+void WriteTimeline(std::ostream& out, const app::ReadingFacts& facts);
 // `zones`
 void WriteZones(std::ostream& out);
 // `places`

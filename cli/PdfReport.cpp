@@ -13,8 +13,7 @@
 
 namespace cli {
 
-int WritePdfReport(app::Session& session, const ReportDetails* details, const std::string& path, double timelineYears,
-                   const std::string& placeZone, std::ostream& err) {
+int WritePdfReport(const app::ReadingFacts& reading, const std::string& path, std::ostream& err) {
     // The report's fonts need a GUI application; the command line draws
     // offscreen, with or without a display.
     int argc = 3;
@@ -31,19 +30,8 @@ int WritePdfReport(app::Session& session, const ReportDetails* details, const st
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
 
-    report::Entered entered;
-    if (details) {
-        entered.Name = details->Name;
-        entered.Panels[app::PersonalPanel] = details->Birth;
-        entered.Panels[app::CurrentDayPanel] = details->Now;
-    }
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    const long zone = session.CurrentZoneMinutes;
-    const report::PlaceClock clock{
-        [&placeZone, zone](double jd, bool withTime) { return ClockDateText(placeZone, zone, jd, withTime); },
-        placeZone};
-    const report::ReportData data = report::ReportFromSession(session, details ? &entered : nullptr, today,
-                                                              timelineYears, placeZone.empty() ? nullptr : &clock);
+    const report::ReportData data = report::ReportFromReading(reading, today);
     const bool written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
     if (application) {
         application.reset();

@@ -4,10 +4,12 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/Session.hpp"
 #include "app/TimeZones.hpp"
-#include "atlas/ZoneTime.hpp"
 #include "cli/Output.hpp"
 #include "reading/ResultLayout.hpp"
+#include "wording/Reading.hpp"
+#include "wording/Say.hpp"
 
 namespace cli {
 
@@ -71,68 +73,62 @@ void WriteReadingReport(std::ostream& out, const std::string& title, const readi
     }
 }
 
-void WriteCalculatedReading(std::ostream& out, app::Session& session, const std::string& placeZone) {
-    WriteReadingReport(out, "Sade Sati reading for " + session.BirthDetails.Name, session.RashiReading);
-    out << "\nEphemeris: " << session.EphemerisUsed << '\n';
-    Wrapped(out, session.AyanamsaSentence(), "");
-    if (const auto boundary = session.NatalMoonBoundary()) Wrapped(out, boundary->Sentence, "");
-    if (const auto disagreement = session.ClassicDisagreement()) Wrapped(out, *disagreement, "");
-    const reading::Timeline timeline = session.Timeline();
-    const auto day = [&](double jd) { return ClockDateText(placeZone, session.CurrentZoneMinutes, jd, false); };
-    Wrapped(out, "By the Swiss Ephemeris: " + reading::DescribePosition(timeline, session.CurrentJd, day), "");
+void WriteCalculatedReading(std::ostream& out, const app::ReadingFacts& f) {
+    WriteReadingReport(out, wording::Title(f.Name), f.RashiReading);
+    out << '\n' << wording::Say(wording::Id::EphemerisLine, {f.Ephemeris}) << '\n';
+    Wrapped(out, wording::AyanamsaSentence(f), "");
+    if (const auto boundary = wording::BoundaryNote(f)) Wrapped(out, *boundary, "");
+    if (const auto disagreement = wording::DisagreementNote(f)) Wrapped(out, *disagreement, "");
+    Wrapped(out, wording::SourcedPosition(f), "");
 }
 
-void WriteSavedReading(std::ostream& out, const app::Session& session, const std::string& path,
+void WriteSavedReading(std::ostream& out, const app::ReadingFacts& f, const std::string& path,
                        const app::UtcMoment& when) {
-    std::ostringstream title;
-    title << "Saved reading " << path << ", told against Saturn on " << std::setfill('0') << std::setw(4) << when.Year
-          << '-' << std::setw(2) << when.Month << '-' << std::setw(2) << when.Day << ' ' << std::setw(2) << when.Hour
-          << ':' << std::setw(2) << when.Minute << " UT";
-    WriteReadingReport(out, title.str(), session.RashiReading);
-    if (session.HasDetails) {
-        const app::PanelEntries& b = session.UsedEntries[app::PersonalPanel];
-        out << "\nSaved for " << session.BirthDetails.Name << ", born " << PanelDateText(b) << ' ' << b.HourText << ':'
-            << (b.MinuteText.size() < 2 ? "0" : "") << b.MinuteText << '\n';
+    char moment[32];
+    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d:%02d", when.Year, when.Month, when.Day, when.Hour,
+                  when.Minute);
+    WriteReadingReport(out, wording::Say(wording::Id::SavedReadingTold, {path, moment}), f.RashiReading);
+    if (f.HasDetails) {
+        const app::PanelEntries& b = f.Places[app::PersonalPanel].Entries;
+        const std::string time = b.HourText + ':' + (b.MinuteText.size() < 2 ? "0" : "") + b.MinuteText;
+        out << '\n' << wording::Say(wording::Id::SavedFor, {f.Name, PanelDateText(b), time}) << '\n';
     } else {
-        out << "\nThe file holds no birth details.\n";
+        out << '\n' << wording::Say(wording::Id::NoDetailsInFile) << '\n';
     }
-    if (!session.DetailsNote.empty()) Wrapped(out, session.DetailsNote, "");
+    if (const auto note = wording::DetailsNote(f)) Wrapped(out, *note, "");
 }
 
-std::string ClockDateText(const std::string& placeZone, long zoneMinutes, double jd, bool withTime) {
-    // "YYYY-MM-DD HH:MM EDT" on the place's clocks, cut to the date and time.
-    if (!placeZone.empty())
-        if (const auto local = atlas::CivilTimeText(placeZone, jd)) return local->substr(0, withTime ? 16 : 10);
-    return withTime ? reading::LocalDateText(jd, zoneMinutes) : reading::LocalDayText(jd, zoneMinutes);
-}
-
-void WriteTimeline(std::ostream& out, app::Session& session, const TimelineFacts& facts, const std::string& placeZone) {
-    const reading::Timeline& timeline = facts.Timeline;
-    const long zone = session.CurrentZoneMinutes;
+void WriteTimeline(std::ostream& out, const app::ReadingFacts& f) {
+    const reading::Timeline& timeline = f.Timeline;
     const auto sign = [](int s) { return app::SignName(s); };
-    // Dates on the clocks of the current day's place, daylight saving
-    // included, when it came from the atlas; else in the current day's zone.
-    const auto dateText = [&](double jd) { return ClockDateText(placeZone, zone, jd, true); };
-    const auto dayText = [&](double jd) { return ClockDateText(placeZone, zone, jd, false); };
-    const std::string zoneText = !placeZone.empty() ? placeZone + " time" : zone == 0 ? "UT" : "the current day's zone";
-    out << "Sade Sati timeline, Moon sign " << session.MoonSign << " (dates in " << zoneText << ")\n";
-    out << "Saturn by the " << session.Precise().Description() << ".\n";
-    Wrapped(out, session.AyanamsaSentence(), "");
+    const auto dateText = [&](double jd) { return f.Clock.Place(jd).DayAndTime; };
+    const auto dayText = [&](double jd) { return f.Clock.Place(jd).Day; };
+    using wording::Id, wording::Say;
+    switch (f.Clock.Which()) {
+        case app::ShownClock::Kind::PlaceRules:
+            out << Say(Id::TimelineHeadingPlace, {f.MoonSign, f.Clock.ZoneId});
+            break;
+        case app::ShownClock::Kind::UniversalTime: out << Say(Id::TimelineHeadingUniversal, {f.MoonSign}); break;
+        case app::ShownClock::Kind::FixedZone: out << Say(Id::TimelineHeadingZone, {f.MoonSign}); break;
+    }
+    out << '\n' << Say(Id::SaturnBy, {f.SaturnEphemeris}) << '\n';
+    Wrapped(out, wording::AyanamsaSentence(f), "");
     out << '\n';
-    Wrapped(out, facts.Position, "");
-    if (facts.Disagreement) Wrapped(out, *facts.Disagreement, "");
-    if (facts.Boundary) Wrapped(out, facts.Boundary->Sentence, "");
+    Wrapped(out, wording::Position(f), "");
+    if (const auto disagreement = wording::DisagreementNote(f)) Wrapped(out, *disagreement, "");
+    if (const auto boundary = wording::BoundaryNote(f)) Wrapped(out, *boundary, "");
+    for (const app::ShownDate& date : f.UncertainIngresses) Wrapped(out, Say(Id::UncertainIngress, {date.Day}), "");
     out << '\n';
     for (const auto& p : timeline.Periods) {
-        out << "Sade Sati " << dayText(p.Start) << " to " << dayText(p.End) << '\n';
+        out << Say(Id::TimelinePeriod, {dayText(p.Start), dayText(p.End)}) << '\n';
         for (const auto& ph : p.Phases)
             out << "  " << std::left << std::setw(8) << reading::PhaseName(ph.Phase) << std::setw(10) << sign(ph.Sign)
                 << dateText(ph.Start) << "  to  " << dateText(ph.End) << '\n';
     }
-    if (!timeline.Dhaiya.empty()) out << "\nDhaiya\n";
+    if (!timeline.Dhaiya.empty()) out << '\n' << Say(Id::RowDhaiya) << '\n';
     for (const auto& d : timeline.Dhaiya)
         out << "  " << std::left << std::setw(14) << reading::DhaiyaName(d.Kind) << std::setw(10) << sign(d.Sign)
-            << dayText(d.Start) << " to " << dayText(d.End) << '\n';
+            << Say(Id::DateRange, {dayText(d.Start), dayText(d.End)}) << '\n';
 }
 
 void WriteZones(std::ostream& out) {

@@ -44,9 +44,12 @@ int SweMode(AyanamsaChoice choice) noexcept {
     return SE_SIDM_LAHIRI;
 }
 
-// The library's message, or a sentence of our own when it gave none.
+// The library's message without its trailing blanks, or a sentence of our
+// own when it gave none.
 std::string ReasonOf(const char* error, std::string_view what) {
-    if (error[0] != '\0') return error;
+    std::string reason = error;
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '\n')) reason.pop_back();
+    if (!reason.empty()) return reason;
     return "The Swiss Ephemeris could not compute " + std::string(what) + ".";
 }
 
@@ -60,20 +63,20 @@ PreciseEphemeris::PreciseEphemeris(std::string dataFolder, AyanamsaChoice ayanam
 
 void PreciseEphemeris::UseOwnMode() noexcept { swe_set_sid_mode(SweMode(ayanamsa_), 0, 0); }
 
-double PreciseEphemeris::AyanamsaValue(double jdUt) {
+Result<double> PreciseEphemeris::AyanamsaValue(double jdUt) {
     UseOwnMode();
     double value = 0;
     char error[AS_MAXCH] = "";
-    if (swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH, &value, error) < 0) {
+    if (swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH, &value, error) >= 0 && std::isfinite(value)) return value;
+    error[0] = '\0';
+    if (swe_get_ayanamsa_ex_ut(jdUt, SEFLG_MOSEPH, &value, error) >= 0 && std::isfinite(value)) {
         usingDataFiles_ = false;
-        lastError_ = ReasonOf(error, "the ayanamsa");
+        return value;
     }
-    return value;
+    return Failure{ReasonOf(error, "the ayanamsa")};
 }
 
-LongitudeAndSpeed PreciseEphemeris::Sidereal(PreciseBody body, double jdUt) { return TrySidereal(body, jdUt).Value; }
-
-PreciseEphemeris::SiderealResult PreciseEphemeris::TrySidereal(PreciseBody body, double jdUt) {
+Result<LongitudeAndSpeed> PreciseEphemeris::Sidereal(PreciseBody body, double jdUt) {
     UseOwnMode();
     double values[6] = {0, 0, 0, 0, 0, 0};
     char error[AS_MAXCH] = "";
@@ -88,17 +91,23 @@ PreciseEphemeris::SiderealResult PreciseEphemeris::TrySidereal(PreciseBody body,
         case PreciseBody::Jupiter: planet = SE_JUPITER; break;
         case PreciseBody::MeanNode: planet = SE_MEAN_NODE; break;
     }
-    const int flags = swe_calc_ut(jdUt, planet, SEFLG_SWIEPH | SEFLG_SIDEREAL | SEFLG_SPEED, values, error);
+    constexpr int Sidereal = SEFLG_SIDEREAL | SEFLG_SPEED;
+    // Missing files: the library itself falls back on its built-in theory
+    // and says so in the flags. A file it cannot read: it fails, naming the
+    // file; the built-in theory is asked instead.
+    int flags = swe_calc_ut(jdUt, planet, SEFLG_SWIEPH | Sidereal, values, error);
+    if (flags < 0) {
+        fileFault_ = ReasonOf(error, "a position");
+        error[0] = '\0';
+        flags = swe_calc_ut(jdUt, planet, SEFLG_MOSEPH | Sidereal, values, error);
+    }
     // The mean node is a formula of its own, read from no file.
     if (flags < 0 || (body != PreciseBody::MeanNode && !(flags & SEFLG_SWIEPH))) usingDataFiles_ = false;
-    if (flags < 0) {
-        // The library leaves the values zero; the caller learns why.
-        lastError_ = ReasonOf(error, "a position");
-        return {{0, 0}, lastError_};
-    }
+    if (flags < 0 || !std::isfinite(values[0]) || !std::isfinite(values[3]))
+        return Failure{ReasonOf(error, "a position")};
     double longitude = std::fmod(values[0], 360.0);
     if (longitude < 0) longitude += 360;
-    return {{longitude, values[3]}, std::nullopt};
+    return LongitudeAndSpeed{longitude, values[3]};
 }
 
 namespace {
@@ -122,21 +131,29 @@ PreciseEphemeris::Angles PreciseEphemeris::SiderealAngles(double jdUt, double la
     return {Normalized(ascmc[0]), Normalized(ascmc[1])};
 }
 
-std::array<double, 11> PrecisePlanetLongitudes(PreciseEphemeris& e, double jdUt, double latitude,
-                                               double longitudeWest) {
-    const auto at = [&](PreciseBody body) { return e.Sidereal(body, jdUt).Longitude; };
-    const double rahu = at(PreciseBody::MeanNode);
+Result<std::array<double, 11>> PrecisePlanetLongitudes(PreciseEphemeris& e, double jdUt, double latitude,
+                                                       double longitudeWest) {
+    constexpr std::array<PreciseBody, 8> Bodies{PreciseBody::Sun,    PreciseBody::Moon,    PreciseBody::Mercury,
+                                                PreciseBody::Venus,  PreciseBody::Mars,    PreciseBody::Jupiter,
+                                                PreciseBody::Saturn, PreciseBody::MeanNode};
+    std::array<double, 11> rows{};
+    for (std::size_t k = 0; k < Bodies.size(); ++k) {
+        const Result<LongitudeAndSpeed> at = e.Sidereal(Bodies[k], jdUt);
+        if (!at) return at.Error();
+        rows[k] = at->Longitude;
+    }
+    rows[8] = Normalized(rows[7] + 180);  // Ketu, opposite Rahu
     const auto angles = e.SiderealAngles(jdUt, latitude, -longitudeWest);
-    return {at(PreciseBody::Sun),   at(PreciseBody::Moon),    at(PreciseBody::Mercury), at(PreciseBody::Venus),
-            at(PreciseBody::Mars),  at(PreciseBody::Jupiter), at(PreciseBody::Saturn),  rahu,
-            Normalized(rahu + 180), angles.Ascendant,         angles.Midheaven};
+    rows[9] = angles.Ascendant;
+    rows[10] = angles.Midheaven;
+    return rows;
 }
 
 std::string PreciseEphemeris::Description() const {
     const std::string ayanamsa = std::string(AyanamsaOf(ayanamsa_).Name) + " ayanamsa";
-    return usingDataFiles_
-               ? "Swiss Ephemeris, " + ayanamsa
-               : "Swiss Ephemeris built-in theory, " + ayanamsa + " (ephemeris files not found in " + dataFolder_ + ")";
+    if (usingDataFiles_) return "Swiss Ephemeris, " + ayanamsa;
+    if (!fileFault_.empty()) return "Swiss Ephemeris built-in theory, " + ayanamsa + " (" + fileFault_ + ")";
+    return "Swiss Ephemeris built-in theory, " + ayanamsa + " (ephemeris files not found in " + dataFolder_ + ")";
 }
 
 }  // namespace engine

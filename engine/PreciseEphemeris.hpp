@@ -1,8 +1,9 @@
 #pragma once
 // Sidereal longitudes of the Moon, the planets and the nodes from the Swiss
-// Ephemeris with a chosen ayanamsa (Lahiri unless told otherwise). When the ephemeris files cannot be found,
-// the library's own built-in theory answers instead, and UsingDataFiles()
-// says so.
+// Ephemeris with a chosen ayanamsa (Lahiri unless told otherwise). When the
+// ephemeris files cannot be found, or one of them cannot be read (cut short,
+// overwritten, not a file), the library's own built-in theory answers
+// instead: UsingDataFiles() and Description() say so, and why.
 //
 // The library keeps its settings (file folder, ayanamsa) for the whole
 // process; every object sets them when it is made, so the last one made
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/Result.hpp"
 
 namespace engine {
 
@@ -64,21 +67,13 @@ public:
     // The ayanamsa the sidereal longitudes are reckoned with.
     void SetAyanamsa(AyanamsaChoice ayanamsa) noexcept { ayanamsa_ = ayanamsa; }
     AyanamsaChoice Ayanamsa() const noexcept { return ayanamsa_; }
-    // Its value at a moment, degrees; zero when the library fails, with
-    // LastError() saying why.
-    double AyanamsaValue(double jdUt);
+    // Its value at a moment, degrees, or why the library could not give it.
+    Result<double> AyanamsaValue(double jdUt);
 
-    // A position, or why the library could not give one.
-    struct SiderealResult {
-        LongitudeAndSpeed Value;           // all zero on failure
-        std::optional<std::string> Error;  // the library's reason, on failure
-    };
-    SiderealResult TrySidereal(PreciseBody body, double jdUt);
-    // The position alone: zero when the library fails, with LastError()
-    // saying why.
-    LongitudeAndSpeed Sidereal(PreciseBody body, double jdUt);
-    // The reason of the last failed computation; empty while none failed.
-    const std::string& LastError() const noexcept { return lastError_; }
+    // A position: from the data files, else from the built-in theory (with
+    // the files' fault kept for Description()), or why neither could give
+    // one.
+    Result<LongitudeAndSpeed> Sidereal(PreciseBody body, double jdUt);
     // Sidereal ascendant and midheaven (degrees, 0..360) for a place:
     // latitude North positive, longitude East positive.
     struct Angles {
@@ -87,6 +82,10 @@ public:
     Angles SiderealAngles(double jdUt, double latitude, double longitudeEast);
     // False once a computation had to use the built-in theory.
     bool UsingDataFiles() const noexcept { return usingDataFiles_; }
+    // Why the built-in theory answered when the files were there but could
+    // not be read ("Ephemeris file .../sepl_18.se1 is damaged"); empty when
+    // they were only missing, or all was well.
+    const std::string& FileFault() const noexcept { return fileFault_; }
     const std::string& DataFolder() const noexcept { return dataFolder_; }
 
     // The name of what answered, for the reading.
@@ -99,7 +98,7 @@ private:
     std::string dataFolder_;
     AyanamsaChoice ayanamsa_ = AyanamsaChoice::Lahiri;
     bool usingDataFiles_ = true;
-    std::string lastError_;
+    std::string fileFault_;
 };
 
 }  // namespace engine
@@ -111,7 +110,7 @@ namespace engine {
 // Saturn, the mean ascending and descending nodes, the ascendant and the
 // midheaven), sidereal longitudes in degrees. The place: latitude North
 // positive, longitude West positive, as the engine's ObserverValues hold it.
-std::array<double, 11> PrecisePlanetLongitudes(PreciseEphemeris& ephemeris, double jdUt, double latitude,
-                                               double longitudeWest);
+Result<std::array<double, 11>> PrecisePlanetLongitudes(PreciseEphemeris& ephemeris, double jdUt, double latitude,
+                                                       double longitudeWest);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -70,7 +71,18 @@ class Finder {
 public:
     Finder(PreciseEphemeris& e, std::vector<SaturnIngress>& out) : e_(e), out_(out) {}
 
-    Sample At(double t) { return {t, e_.Sidereal(PreciseBody::Saturn, t)}; }
+    // A failed position ends the search: the first reason is kept, and the
+    // samples after it stand still so that nothing more is found.
+    Sample At(double t) {
+        if (failure_) return {t, {}};
+        Result<LongitudeAndSpeed> at = e_.Sidereal(PreciseBody::Saturn, t);
+        if (!at) {
+            failure_ = at.Error();
+            return {t, {}};
+        }
+        return {t, *at};
+    }
+    const std::optional<Failure>& Failed() const { return failure_; }
 
     // The moment of the speed's change of sign between a and b.
     Bracketed Station(const Sample& a, const Sample& b) {
@@ -132,27 +144,31 @@ public:
 private:
     PreciseEphemeris& e_;
     std::vector<SaturnIngress>& out_;
+    std::optional<Failure> failure_;
 };
 
 }  // namespace
 
-std::vector<SaturnIngress> SaturnIngresses(PreciseEphemeris& ephemeris, double jdStart, double jdEnd) {
+Result<std::vector<SaturnIngress>> SaturnIngresses(PreciseEphemeris& ephemeris, double jdStart, double jdEnd) {
     std::vector<SaturnIngress> found;
     if (!(jdEnd > jdStart)) return found;
     Finder finder(ephemeris, found);
     Sample previous = finder.At(jdStart);
-    for (double t = jdStart; t < jdEnd;) {
+    for (double t = jdStart; t < jdEnd && !finder.Failed();) {
         const double next = std::min(t + SampleDays, jdEnd);
         const Sample current = finder.At(next);
         finder.Step(previous, current);
         previous = current;
         t = next;
     }
+    if (finder.Failed()) return *finder.Failed();
     return found;
 }
 
-int SaturnSign(PreciseEphemeris& ephemeris, double jdUt) {
-    return SignOf(ephemeris.Sidereal(PreciseBody::Saturn, jdUt).Longitude);
+Result<int> SaturnSign(PreciseEphemeris& ephemeris, double jdUt) {
+    const Result<LongitudeAndSpeed> at = ephemeris.Sidereal(PreciseBody::Saturn, jdUt);
+    if (!at) return at.Error();
+    return SignOf(at->Longitude);
 }
 
 }  // namespace engine

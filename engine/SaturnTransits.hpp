@@ -24,10 +24,11 @@ struct SaturnIngress {
 // One minute of time, in days: the precision of the found moments.
 inline constexpr double IngressPrecisionDays = 1.0 / 1440;
 
-// The sign changes between two moments, in time order.
-std::vector<SaturnIngress> SaturnIngresses(PreciseEphemeris& ephemeris, double jdStart, double jdEnd);
+// The sign changes between two moments, in time order, or why the ephemeris
+// could not give Saturn's place.
+Result<std::vector<SaturnIngress>> SaturnIngresses(PreciseEphemeris& ephemeris, double jdStart, double jdEnd);
 
 // Saturn's sign (0..11) at a moment.
-int SaturnSign(PreciseEphemeris& ephemeris, double jdUt);
+Result<int> SaturnSign(PreciseEphemeris& ephemeris, double jdUt);
 
 }  // namespace engine

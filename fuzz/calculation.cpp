@@ -24,9 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ran == !view.ShownFailure.has_value(), "a calculation runs exactly when the checks pass");
     Require(view.ResultsShown == (ran ? 1 : 0), "the result shows once for a calculation");
     if (!ran) return 0;
-    Require(reading::SignIndex(session.MoonSign).has_value(), "the Moon sign is one of the twelve");
-    Require(reading::SignIndex(session.ReadingSaturnSign).has_value(), "the Saturn sign is one of the twelve");
-    Require(session.RashiReading.VedicName == session.MoonSign, "the reading is the Moon sign's");
-    Require(!session.RashiReading.StatusText.empty(), "the reading has a status");
+    const app::ReadingFacts& facts = session.Reading();
+    Require(reading::SignIndex(facts.MoonSign).has_value(), "the Moon sign is one of the twelve");
+    Require(reading::SignIndex(facts.SaturnSign).has_value(), "the Saturn sign is one of the twelve");
+    Require(facts.RashiReading.VedicName == facts.MoonSign, "the reading is the Moon sign's");
+    Require(!facts.RashiReading.StatusText.empty(), "the reading has a status");
+    Require(facts.Today.Passing == (facts.Today.PeriodStart.has_value() && facts.Today.PeriodEnd.has_value()),
+            "a Sade Sati in force has its dates");
     return 0;
 }

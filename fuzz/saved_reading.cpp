@@ -67,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> read = app::ReadWholeFile(path);
     Require(read == content, "a file reads back whole");
     app::Session session;
-    const bool opened = session.OpenSavedReading(*read, app::UtcMoment{2011, 2, 22, 0, 0});
+    const bool opened = session.OpenSavedReading(*read, app::UtcMoment{2011, 2, 22, 0, 0}).Ok();
     Require(opened == sign.has_value(), "a file opens exactly when it holds a sign");
     if (opened) {
-        Require(session.MoonSign == *sign, "the opened reading's Moon sign is the file's");
-        Require(reading::SignIndex(session.ReadingSaturnSign).has_value(), "Saturn's sign is one of the twelve");
+        Require(session.Reading().MoonSign == *sign, "the opened reading's Moon sign is the file's");
+        Require(reading::SignIndex(session.Reading().SaturnSign).has_value(), "Saturn's sign is one of the twelve");
     }
     return 0;
 }

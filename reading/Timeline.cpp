@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "engine/Calendar.hpp"
-#include "reading/SignTables.hpp"
 
 namespace reading {
 namespace {
@@ -81,19 +80,32 @@ Timeline ComposeTimeline(int moon, double jdStart, double jdEnd, const std::vect
     return t;
 }
 
-Timeline BuildTimeline(engine::PreciseEphemeris& ephemeris, int moon, double jdStart, double jdEnd) {
+engine::Result<SaturnPath> TraceSaturn(engine::PreciseEphemeris& ephemeris, double jdStart, double jdEnd) {
     const double lookStart = jdStart - LookBeyondDays, lookEnd = jdEnd + LookBeyondDays;
-    const std::vector<engine::SaturnIngress> ingresses = engine::SaturnIngresses(ephemeris, lookStart, lookEnd);
-    std::vector<SignStretch> stretches;
+    auto ingresses = engine::SaturnIngresses(ephemeris, lookStart, lookEnd);
+    if (!ingresses) return ingresses.Error();
+    const engine::Result<int> first = engine::SaturnSign(ephemeris, lookStart);
+    if (!first) return first.Error();
+    SaturnPath path{jdStart, jdEnd, std::move(*ingresses), {}};
     double from = lookStart;
-    int sign = engine::SaturnSign(ephemeris, lookStart);
-    for (const auto& ingress : ingresses) {
-        stretches.push_back({sign, from, ingress.JdUt});
+    int sign = *first;
+    for (const auto& ingress : path.Ingresses) {
+        path.Stretches.push_back({sign, from, ingress.JdUt});
         from = ingress.JdUt;
         sign = ingress.To;
     }
-    stretches.push_back({sign, from, lookEnd});
-    return ComposeTimeline(moon, jdStart, jdEnd, stretches, ingresses);
+    path.Stretches.push_back({sign, from, lookEnd});
+    return path;
+}
+
+Timeline TimelineOn(const SaturnPath& path, int moon) {
+    return ComposeTimeline(moon, path.Start, path.End, path.Stretches, path.Ingresses);
+}
+
+engine::Result<Timeline> BuildTimeline(engine::PreciseEphemeris& ephemeris, int moon, double jdStart, double jdEnd) {
+    const engine::Result<SaturnPath> path = TraceSaturn(ephemeris, jdStart, jdEnd);
+    if (!path) return path.Error();
+    return TimelineOn(*path, moon);
 }
 
 TimelinePosition Locate(const Timeline& t, double jd) {
@@ -177,41 +189,12 @@ std::string LocalDateText(double jdUt, long zoneMinutes) {
     return text;
 }
 
-std::string LocalDayText(double jdUt, long zoneMinutes) { return LocalDateText(jdUt, zoneMinutes).substr(0, 10); }
-
 std::string UtcText(double jdUt) {
     const engine::CivilTime c = engine::CivilOfJulianDay(jdUt);
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.Year, c.Month, c.Day, c.Hour, c.Minute,
                   c.Second);
     return text;
-}
-
-std::string DescribePosition(const Timeline& t, double jd, long zone) {
-    return DescribePosition(t, jd, [zone](double day) { return LocalDayText(day, zone); });
-}
-
-std::string DescribePosition(const Timeline& t, double jd, const std::function<std::string(double)>& day) {
-    const TimelinePosition at = Locate(t, jd);
-    if (at.Period) {
-        std::string sentence;
-        if (at.CurrentPhase) {
-            sentence = "You are in the " + std::string(PhaseName(at.CurrentPhase->Phase)) +
-                       " phase of Sade Sati (Saturn in " +
-                       std::string(VedicNames[static_cast<std::size_t>(at.CurrentPhase->Sign)]) + ")";
-        } else {
-            sentence = "You are in Sade Sati, with Saturn stepped back out of its three signs for a while";
-        }
-        return sentence + "; this Sade Sati began on " + day(at.Period->Start) + " and ends on " + day(at.Period->End) +
-               ".";
-    }
-    std::string sentence = "You are not in Sade Sati";
-    for (const auto& d : t.Dhaiya)
-        if (jd >= d.Start && jd < d.End)
-            sentence += ", but Saturn is in your " + std::string(DhaiyaName(d.Kind)) + " Dhaiya (" +
-                        std::string(VedicNames[static_cast<std::size_t>(d.Sign)]) + ") until " + day(d.End);
-    if (at.NextPeriod) return sentence + "; the next Sade Sati begins on " + day(at.NextPeriod->Start) + ".";
-    return sentence + "; none begins within this timeline.";
 }
 
 }  // namespace reading

@@ -3,7 +3,6 @@
 // Sade Sati with their phases, the Dhaiya stretches, and where a given moment
 // falls among them.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,9 +52,22 @@ struct Timeline {
     std::vector<DhaiyaStretch> Dhaiya;             // overlapping the span, whole
 };
 
-// Looks eight years beyond either end of the span, so that periods cut by
-// its ends are whole.
-Timeline BuildTimeline(engine::PreciseEphemeris& ephemeris, int moonSign, double jdStart, double jdEnd);
+// Saturn's way through the signs over a span and eight years beyond either
+// end of it, so that periods cut by its ends are whole: its sign changes and
+// the stretches between them. One path serves the timeline of every Moon
+// sign.
+struct SaturnPath {
+    double Start = 0, End = 0;  // the span asked for
+    std::vector<engine::SaturnIngress> Ingresses;
+    std::vector<SignStretch> Stretches;
+};
+engine::Result<SaturnPath> TraceSaturn(engine::PreciseEphemeris& ephemeris, double jdStart, double jdEnd);
+
+// The timeline of a Moon sign on Saturn's path.
+Timeline TimelineOn(const SaturnPath& path, int moonSign);
+
+// The path and the timeline in one.
+engine::Result<Timeline> BuildTimeline(engine::PreciseEphemeris& ephemeris, int moonSign, double jdStart, double jdEnd);
 
 // The same from a ready list of sign stretches covering the looked-at span.
 Timeline ComposeTimeline(int moonSign, double jdStart, double jdEnd, const std::vector<SignStretch>& stretches,
@@ -98,16 +110,7 @@ PresentFacts FactsAt(const Timeline& timeline, double jdUt);
 // A Julian day (UT) as local date and time, "YYYY-MM-DD HH:MM", for a zone
 // given as the minutes to add to local time to obtain universal time.
 std::string LocalDateText(double jdUt, long zoneMinutes);
-// "YYYY-MM-DD" of the same.
-std::string LocalDayText(double jdUt, long zoneMinutes);
 // "YYYY-MM-DDTHH:MM:SSZ".
 std::string UtcText(double jdUt);
-
-// One plain sentence about a moment's place in the timeline, its dates in a
-// zone given as the minutes to add to local time.
-std::string DescribePosition(const Timeline& timeline, double jdUt, long zoneMinutes);
-// The same with each date ("YYYY-MM-DD") written by `dayText`: on a
-// place's own clocks, daylight saving included.
-std::string DescribePosition(const Timeline& timeline, double jdUt, const std::function<std::string(double)>& dayText);
 
 }  // namespace reading

@@ -286,8 +286,7 @@ void Verdict(Composer& c, const ReportData& d) {
         if (*value) c.Row(QString::fromLatin1(heading), Q(**value));
 
     const QFont note = Face(8.5);
-    if (!d.Ephemeris.empty())
-        c.Paragraph(QStringLiteral("Signs by the %1.").arg(Q(d.Ephemeris)), note, NoteInk, 0, c.Pt(6));
+    if (!d.Ephemeris.empty()) c.Paragraph(Q(d.Ephemeris), note, NoteInk, 0, c.Pt(6));
     for (const auto* extra : {&d.OpenedNote, &d.BoundaryNote, &d.DisagreementNote})
         if (*extra) c.Paragraph(Q(**extra), note, NoteInk, 0, c.Pt(2));
 

@@ -68,7 +68,7 @@ struct ReportData {
     std::vector<std::string> Remedies;  // lines; an empty one is a gap
     std::vector<SignPage> SignPages;
     std::optional<TimelineSection> Timeline;
-    std::string Ephemeris;  // what decided the signs
+    std::string Ephemeris;  // what decided the signs, and the ayanamsa
     std::optional<std::string> BoundaryNote;
     std::optional<std::string> DisagreementNote;
     std::string MadeOn;   // the date the report was made

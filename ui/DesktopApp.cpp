@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include "app/ChartInput.hpp"
 #include "app/FileIo.hpp"
 #include "app/SavedReading.hpp"
 #include "app/SettingsKeys.hpp"
@@ -63,15 +64,6 @@ bool DesktopApp::Start() {
     return true;
 }
 
-TimelineFacts DesktopApp::TimelineClocks() const {
-    TimelineFacts clocks;
-    clocks.ZoneMinutes = session_.CurrentZoneMinutes;
-    if (session_.HasDetails)
-        if (const auto place = atlas::PlaceChoice::FromText(session_.UsedEntries[app::CurrentDayPanel].PlaceText))
-            clocks.ZoneId = place->ZoneId;
-    return clocks;
-}
-
 frmMain* DesktopApp::EnsureMainWindow() {
     if (!main_) main_ = new frmMain(*this);
     return main_;
@@ -82,43 +74,8 @@ void DesktopApp::RunCalculation() {
 }
 
 void DesktopApp::ShowResultWindow() {
-    // The details as the calculation used them (an empty current-day place
-    // shows the birth place that stood for it); a saved reading without
-    // details has none to show.
-    EnteredDetails details;
-    details.Present = session_.HasDetails;
-    details.Note = session_.DetailsNote;
-    if (session_.HasDetails) {
-        details.Name = session_.BirthDetails.Name;
-        details.Panels[0] = session_.UsedEntries[app::PersonalPanel];
-        details.Panels[1] = session_.UsedEntries[app::CurrentDayPanel];
-    }
-    ReadingExtras extras;
-    extras.Ephemeris = session_.EphemerisUsed;
-    extras.MoonSign = session_.MoonSign;
-    extras.SaturnSign = session_.ReadingSaturnSign;
-    extras.MoonBoundary = session_.NatalMoonBoundary();
-    extras.Disagreement = session_.ClassicDisagreement();
-    TimelineFacts& facts = extras.Timeline;
-    facts.Timeline = session_.Timeline();
-    facts.Now = session_.CurrentJd;
-    facts.Birth = session_.BirthJd;
-    const TimelineFacts clocks = TimelineClocks();
-    facts.ZoneMinutes = clocks.ZoneMinutes;
-    facts.ZoneId = clocks.ZoneId;
-    // Its dates as the table writes them: on the place's clocks when it came from the atlas.
-    facts.Position = "By the Swiss Ephemeris: " +
-                     reading::DescribePosition(facts.Timeline, facts.Now,
-                                               [&facts](double jd) { return S(TimelineDate(facts, jd, false)); });
-    facts.Ephemeris = session_.Precise().Description();
-    facts.Disagreement = extras.Disagreement;
-    if (extras.MoonBoundary) facts.MoonBoundary = extras.MoonBoundary->Sentence;
-    extras.Facts = session_.PresentFacts(facts.Timeline);
-    extras.Ayanamsa = session_.AyanamsaSentence();
-    facts.Ayanamsa = extras.Ayanamsa;
-
     if (result_) result_->CloseWithoutClosingWindow();
-    result_ = new frmResult(*this, session_.RashiReading, details, std::move(extras));
+    result_ = new frmResult(*this, session_.Reading());
     result_->show();
 }
 
@@ -133,17 +90,22 @@ void DesktopApp::OpenReadingFile(const std::string& path) {
     // first line that is no sign name all leave everything as it was.
     const std::optional<std::string> content =
         app::HasSavedReadingExtension(path) ? app::ReadWholeFile(path) : std::nullopt;
-    // Told against Saturn's sign now, so that the status tells the truth today.
-    if (!content || !session_.OpenSavedReading(*content, services_.Clock.NowUtc())) {
+    if (!content) {
         Prompt().ShowMessage(app::CheckTheFileMessage, app::MessageIcon::Error);
         return;
     }
     // Without details, the timeline's dates in the zone the Current Day
     // Details panel holds.
-    if (main_ && !session_.HasDetails) {
+    long zoneMinutes = 0;
+    if (main_) {
         app::BirthDetails zone;
         app::ApplyPanel(zone, main_->Entries(app::CurrentDayPanel), true);
-        session_.CurrentZoneMinutes = app::ZoneMinutes(zone);
+        zoneMinutes = app::ZoneMinutes(zone);
+    }
+    // Told against Saturn's sign now, so that the status tells the truth today.
+    if (const auto opened = session_.OpenSavedReading(*content, services_.Clock.NowUtc(), zoneMinutes); !opened) {
+        Prompt().ShowMessage(opened.Reason(), app::MessageIcon::Error);
+        return;
     }
     ShowResultWindow();
     if (main_) main_->CloseWithoutClosingWindow();
@@ -172,7 +134,10 @@ void DesktopApp::BackToMain() {
     // the file held.
     const bool made = !main_;
     frmMain* main = EnsureMainWindow();
-    if (made && session_.HasDetails) main->SetEntries(session_.BirthDetails.Name, session_.UsedEntries);
+    const app::ReadingFacts& reading = session_.Reading();
+    if (made && reading.HasDetails)
+        main->SetEntries(reading.Name,
+                         {reading.Places[app::PersonalPanel].Entries, reading.Places[app::CurrentDayPanel].Entries});
     main->ShowPanel(0);
     main->show();
     main->raise();
@@ -210,7 +175,10 @@ void DesktopApp::SetAyanamsa(engine::AyanamsaChoice choice) {
 void DesktopApp::UsePreciseEphemeris() {
     SetEphemeris(engine::Ephemeris::Precise);
     if (main_) main_->SetEphemerisShown(engine::Ephemeris::Precise);
-    session_.Recalculate(services_.Clock.NowUtc());
+    if (const auto done = session_.Recalculate(services_.Clock.NowUtc()); !done) {
+        Prompt().ShowMessage(done.Reason(), app::MessageIcon::Error);
+        return;
+    }
     ShowResultWindow();
 }
 

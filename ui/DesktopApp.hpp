@@ -92,9 +92,6 @@ public:
 private:
     frmMain* EnsureMainWindow();
     report::ReportData CurrentReport();
-    // The dates of the last reading's timeline: the current day's zone, and
-    // its place's tz id when the place came from the atlas.
-    TimelineFacts TimelineClocks() const;
 
     Services services_;
     app::Session session_;

@@ -36,23 +36,9 @@ void AddReportActions(QMenu* file, DesktopApp& app) {
 }
 
 report::ReportData DesktopApp::CurrentReport() {
-    // A calculated reading shows the input window's entries; a reading opened
-    // from a file has no details of its own.
-    report::Entered entered;
-    const bool calculated = session_.BirthJd.has_value() && main_;
-    if (calculated) {
-        entered.Name = main_->NameText();
-        entered.Panels[0] = main_->Entries(0);
-        entered.Panels[1] = main_->Entries(1);
-    }
     const app::CivilDate today = services_.Clock.TodayLocal();
     const QString madeOn = QDate(today.Year, today.Month, today.Day).toString(Qt::ISODate);
-    // Dated as the Timeline tab dates them.
-    const TimelineFacts clocks = TimelineClocks();
-    report::PlaceClock clock{[clocks](double jd, bool withTime) { return S(TimelineDate(clocks, jd, withTime)); },
-                             clocks.ZoneId};
-    return report::ReportFromSession(session_, calculated ? &entered : nullptr, madeOn.toStdString(), 100,
-                                     clocks.ZoneId.empty() ? nullptr : &clock);
+    return report::ReportFromReading(session_.Reading(), madeOn.toStdString());
 }
 
 void DesktopApp::SaveReportAsPdf() {

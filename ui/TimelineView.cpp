@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "app/Session.hpp"
-#include "atlas/ZoneTime.hpp"
 #include "report/TimelineBand.hpp"
 #include "ui/Text.hpp"
+#include "wording/Reading.hpp"
 
 namespace ui {
 namespace {
@@ -23,18 +23,11 @@ constexpr int BandHeight = static_cast<int>(report::TimelineBandHeight);
 
 }  // namespace
 
-TimelineBand::TimelineBand(const TimelineFacts& facts, QWidget* parent) : QWidget(parent), facts_(facts) {
+TimelineBand::TimelineBand(const app::ReadingFacts& facts, QWidget* parent) : QWidget(parent), facts_(facts) {
     setObjectName(QStringLiteral("picTimeline"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(QStringLiteral("Sade Sati timeline picture"));
     setMouseTracking(true);
-}
-
-QString TimelineDate(const TimelineFacts& facts, double jd, bool withTime) {
-    // "YYYY-MM-DD HH:MM EDT" on the place's clocks, cut to the date and time.
-    if (!facts.ZoneId.empty())
-        if (const auto local = atlas::CivilTimeText(facts.ZoneId, jd)) return Q(local->substr(0, withTime ? 16 : 10));
-    return Q(withTime ? reading::LocalDateText(jd, facts.ZoneMinutes) : reading::LocalDayText(jd, facts.ZoneMinutes));
 }
 
 QSize TimelineBand::sizeHint() const { return {900, BandHeight}; }
@@ -47,19 +40,13 @@ std::optional<QString> TimelineBand::StayAt(QPoint at) const {
         const double from = X(start), to = std::max(X(end), from + report::LeastStayWidth);
         return at.x() >= from && at.x() <= to && at.y() >= top && at.y() <= top + height;
     };
-    const auto dates = [this](double start, double end) {
-        return QStringLiteral("%1 to %2").arg(TimelineDate(facts_, start, false), TimelineDate(facts_, end, false));
-    };
     for (const auto& period : facts_.Timeline.Periods)
         for (const auto& phase : period.Phases)
             if (hit(phase.Start, phase.End, report::BandTop, report::BandRowHeight))
-                return QStringLiteral("%1 phase, Saturn in %2: %3")
-                    .arg(Q(reading::PhaseName(phase.Phase)), Q(app::SignName(phase.Sign)),
-                         dates(phase.Start, phase.End));
+                return Q(wording::BandPhase(phase, facts_.Clock));
     for (const auto& d : facts_.Timeline.Dhaiya)
         if (hit(d.Start, d.End, report::DhaiyaTop, report::DhaiyaHeight))
-            return QStringLiteral("%1 Dhaiya, Saturn in %2: %3")
-                .arg(Q(reading::DhaiyaName(d.Kind)), Q(app::SignName(d.Sign)), dates(d.Start, d.End));
+            return Q(wording::BandDhaiya(d, facts_.Clock));
     return std::nullopt;
 }
 
@@ -77,36 +64,33 @@ void TimelineBand::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
-    report::DrawTimelineBand(p, width(), facts_.Timeline, facts_.Now, small, facts_.Birth);
+    report::DrawTimelineBand(p, width(), facts_.Timeline, facts_.NowJd, small, facts_.BirthJd);
 }
 
-QWidget* BuildTimelineTab(const TimelineFacts& facts) {
+QWidget* BuildTimelineTab(const app::ReadingFacts& facts) {
     auto* frame = new QWidget;
     frame->setObjectName(QStringLiteral("fraTimeline"));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(8);
 
-    auto* position = new QLabel(Q(facts.Position), frame);
+    const QString sentence = Q(wording::SourcedPosition(facts));
+    auto* position = new QLabel(sentence, frame);
     position->setObjectName(QStringLiteral("lblTimelinePosition"));
     position->setWordWrap(true);
     position->setProperty("role", QStringLiteral("alert"));
     position->setAccessibleName(QStringLiteral("Where today falls"));
-    position->setAccessibleDescription(Q(facts.Position));
+    position->setAccessibleDescription(sentence);
     column->addWidget(position);
-    QString note = QStringLiteral("Dates from the %1").arg(Q(facts.Ephemeris));
-    note += !facts.ZoneId.empty()    ? QStringLiteral(", on the clocks of %1.").arg(Q(facts.ZoneId))
-            : facts.ZoneMinutes == 0 ? QStringLiteral(", in universal time.")
-                                     : QStringLiteral(", in the current day's time zone.");
-    if (!facts.Ayanamsa.empty()) note += QLatin1Char(' ') + Q(facts.Ayanamsa);
-    if (facts.Disagreement) note += QLatin1Char(' ') + Q(*facts.Disagreement);
+    QString note = Q(wording::DatesSource(facts)) + QLatin1Char(' ') + Q(wording::AyanamsaSentence(facts));
+    if (const auto disagreement = wording::DisagreementNote(facts)) note += QLatin1Char(' ') + Q(*disagreement);
     auto* source = new QLabel(note, frame);
     source->setObjectName(QStringLiteral("lblTimelineNote"));
     source->setWordWrap(true);
     source->setProperty("role", QStringLiteral("source"));
     column->addWidget(source);
-    if (facts.MoonBoundary) {
-        auto* boundary = new QLabel(Q(*facts.MoonBoundary), frame);
+    if (const auto boundaryNote = wording::BoundaryNote(facts)) {
+        auto* boundary = new QLabel(Q(*boundaryNote), frame);
         boundary->setObjectName(QStringLiteral("lblTimelineBoundary"));
         boundary->setWordWrap(true);
         boundary->setProperty("note", true);
@@ -130,33 +114,15 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
 
     // Sade Sati periods (each with its phases) and Dhaiya stretches in one
     // order of time; the stay in force today is marked.
-    for (const reading::TableRow& r : reading::TableRows(facts.Timeline, facts.Now)) {
-        QString period, phase;
-        if (r.WholePeriod) {
-            period = QStringLiteral("Sade Sati %1").arg(r.Period);
-            phase = QStringLiteral("Whole period");
-        } else if (r.Dhaiya) {
-            period = QStringLiteral("Dhaiya");
-            phase = Q(reading::DhaiyaName(*r.Dhaiya));
-        } else if (r.Phase) {
-            phase = Q(reading::PhaseName(*r.Phase));
-        }
-        QStringList notes;
-        if (r.RetrogradeReturn) notes << QStringLiteral("Saturn's retrograde return");
-        if (r.InForce) notes << QStringLiteral("in force today");
-        QString note = notes.join(QStringLiteral("; "));
-        if (!note.isEmpty()) note[0] = note[0].toUpper();
+    for (const app::TimelineRowFacts& r : facts.Rows) {
+        const wording::RowWords words = wording::WindowRow(r);
         const int row = table->rowCount();
         table->insertRow(row);
-        const QStringList cells{period,
-                                phase,
-                                r.Sign < 0 ? QString() : Q(app::SignName(r.Sign)),
-                                TimelineDate(facts, r.Start),
-                                TimelineDate(facts, r.End),
-                                note};
+        const QStringList cells{Q(words.Period),       Q(words.Phase),      Q(words.Sign),
+                                Q(r.Start.DayAndTime), Q(r.End.DayAndTime), Q(words.Note)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            if (r.InForce) {
+            if (r.Row.InForce) {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);

@@ -218,6 +218,8 @@ void frmMain::ShowResult() {
     hide();
 }
 
+void frmMain::ShowFailure(const std::string& reason) { app_.Prompt().ShowMessage(reason, app::MessageIcon::Error); }
+
 void frmMain::SearchPlace(int p) {
     const DetailsPanel& panel = *panels_[static_cast<std::size_t>(p)];
     // Blanks count as content here: only an empty field is refused.

@@ -32,6 +32,7 @@ public:
     std::string NameText() const override;
     app::PanelEntries Entries(int panel) const override;
     void ShowResult() override;
+    void ShowFailure(const std::string& reason) override;
 
     // Brings panel p (0 Personal Details, 1 Current Day Details) to the front.
     void ShowPanel(int panel);

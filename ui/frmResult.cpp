@@ -25,6 +25,8 @@
 #include "ui/ReportActions.hpp"
 #include "ui/SharedBlocks.hpp"
 #include "ui/Text.hpp"
+#include "wording/Reading.hpp"
+#include "wording/Say.hpp"
 
 namespace ui {
 namespace {
@@ -64,9 +66,8 @@ QPixmap SignPicture(const QString& englishName) {
     return {};
 }
 
-frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details,
-                     ReadingExtras extras)
-    : app_(app), extras_(std::move(extras)), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
+frmResult::frmResult(DesktopApp& app, app::ReadingFacts reading)
+    : app_(app), facts_(std::move(reading)), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
     CreateMenus();
     QVBoxLayout* column = ProgramWindowColumn(this, QStringLiteral("frmResult"), QMargins(14, 10, 14, 10), 8);
     QWidget* central = column->parentWidget();
@@ -74,18 +75,18 @@ frmResult::frmResult(DesktopApp& app, const reading::RashiReading& reading, cons
     TS_ = new QTabWidget(central);
     TS_->setObjectName(QStringLiteral("TS"));
     TS_->setAccessibleName(QStringLiteral("Reading"));
-    TS_->addTab(BuildDetails(0, details), QStringLiteral("Date of Birth Details"));
-    TS_->addTab(BuildDetails(1, details), QStringLiteral("Current Day Details"));
+    TS_->addTab(BuildDetails(0), QStringLiteral("Date of Birth Details"));
+    TS_->addTab(BuildDetails(1), QStringLiteral("Current Day Details"));
     // The verdict with its notes can outgrow a small window.
     auto* verdict = new QScrollArea;
     verdict->setObjectName(QStringLiteral("scrSadeSati"));
     verdict->setAccessibleName(QStringLiteral("Sade Sati"));
-    verdict->setWidget(BuildSadeSati(reading));
+    verdict->setWidget(BuildSadeSati());
     verdict->setWidgetResizable(true);
     verdict->setFrameShape(QFrame::NoFrame);
     TS_->addTab(verdict, QStringLiteral("Sade Sati"));
-    TS_->addTab(BuildRashi(reading), QStringLiteral("Moon Sign (Rashi)"));
-    TS_->addTab(BuildTimelineTab(extras_.Timeline), QStringLiteral("Timeline"));
+    TS_->addTab(BuildRashi(facts_.RashiReading), QStringLiteral("Moon Sign (Rashi)"));
+    TS_->addTab(BuildTimelineTab(facts_), QStringLiteral("Timeline"));
     column->addWidget(TS_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -143,7 +144,7 @@ void frmResult::CreateMenus() {
     AddHelpAndDonateMenus(menuBar(), app_);
 }
 
-QWidget* frmResult::BuildDetails(int panel, const EnteredDetails& details) {
+QWidget* frmResult::BuildDetails(int panel) {
     auto* frame = new QWidget;
     frame->setObjectName(panel == 0 ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
     auto* grid = new QGridLayout(frame);
@@ -152,17 +153,19 @@ QWidget* frmResult::BuildDetails(int panel, const EnteredDetails& details) {
     grid->setVerticalSpacing(14);
     // A saved reading without the person's details says so instead of
     // showing what the input window happens to hold.
-    const app::PanelDetails d = details.Present ? app::DetailsOf(details.Panels[panel]) : app::PanelDetails{};
+    const app::PanelDetails d = facts_.HasDetails
+                                    ? app::DetailsOf(facts_.Places[static_cast<std::size_t>(panel)].Entries)
+                                    : app::PanelDetails{};
     int top = 0;
-    if (!details.Present) {
-        QString text = QStringLiteral("This saved reading holds no birth details.");
-        if (!details.Note.empty()) text += QLatin1Char(' ') + Q(details.Note);
+    if (!facts_.HasDetails) {
+        QString text = Q(wording::Say(wording::Id::NoDetailsHeld));
+        if (const auto note = wording::DetailsNote(facts_)) text += QLatin1Char(' ') + Q(*note);
         auto* none = Value(panel == 0 ? QStringLiteral("lblNoDetails") : QStringLiteral("lblNoDetails2"), text, frame);
         none->setProperty("note", true);
         grid->addWidget(none, top++, 0, 1, 2);
     }
     std::vector<std::pair<QString, QString>> rows;
-    if (panel == 0) rows.emplace_back(QStringLiteral("Name"), Q(engine::Trim(details.Name)));
+    if (panel == 0) rows.emplace_back(QStringLiteral("Name"), Q(facts_.HasDetails ? facts_.Name : std::string()));
     rows.emplace_back(panel == 0 ? QStringLiteral("Date of Birth") : QStringLiteral("Current Date"), Q(d.Date));
     rows.emplace_back(panel == 0 ? QStringLiteral("Time of Birth") : QStringLiteral("Current Time"), Q(d.Time));
     rows.emplace_back(QStringLiteral("Time Zone"), Q(d.Zone));
@@ -182,48 +185,17 @@ QWidget* frmResult::BuildDetails(int panel, const EnteredDetails& details) {
 
 namespace {
 
-QString SignWithEnglish(const std::string& sanskrit) {
-    const auto index = reading::SignIndex(sanskrit);
-    if (!index) return Q(sanskrit);
-    return QStringLiteral("%1 (%2)").arg(Q(sanskrit), Q(reading::EnglishNames[static_cast<std::size_t>(*index)]));
-}
-
-// The facts beside the verdict, from the timeline.
-QString KeyFacts(const ReadingExtras& x) {
-    const auto day = [&x](double jd) { return TimelineDate(x.Timeline, jd, false); };
+// The facts beside the verdict, a line each.
+QString KeyFacts(const app::ReadingFacts& facts) {
     QStringList lines;
-    QString signs = QStringLiteral("Moon sign: %1").arg(SignWithEnglish(x.MoonSign));
-    if (!x.SaturnSign.empty()) signs += QStringLiteral("     Saturn now: %1").arg(SignWithEnglish(x.SaturnSign));
-    lines << signs;
-    // The dates come from the timeline, which is on the Swiss Ephemeris
-    // whichever ephemeris decided the verdict.
-    const reading::PresentFacts& f = x.Facts;
-    const QString source = QStringLiteral("By the Swiss Ephemeris: ");
-    if (f.Passing) {
-        if (f.CurrentPhase) {
-            const char* house = f.CurrentPhase->Phase == reading::Phase::Rising ? "12th"
-                                : f.CurrentPhase->Phase == reading::Phase::Peak ? "1st"
-                                                                                : "2nd";
-            lines << source + QStringLiteral("%1 phase (Saturn in the %2 sign from the Moon), %3 to %4.")
-                                  .arg(Q(reading::PhaseName(f.CurrentPhase->Phase)), QLatin1String(house),
-                                       day(f.CurrentPhase->Start), day(f.CurrentPhase->End));
-        } else {
-            lines << source + QStringLiteral("between phases, Saturn stepped back for a while.");
-        }
-        lines << QStringLiteral("This Sade Sati runs from %1 to %2.").arg(day(*f.PeriodStart), day(*f.PeriodEnd));
-    } else {
-        lines << source + (f.NextStart ? QStringLiteral("the next Sade Sati begins on %1.").arg(day(*f.NextStart))
-                                       : QStringLiteral("no Sade Sati begins within the timeline."));
-    }
-    if (f.Dhaiya)
-        lines << QStringLiteral("Dhaiya in force: %1 (Saturn in %2) until %3.")
-                     .arg(Q(reading::DhaiyaName(f.Dhaiya->Kind)), Q(app::SignName(f.Dhaiya->Sign)), day(f.Dhaiya->End));
+    for (const std::string& line : wording::KeyFacts(facts)) lines << Q(line);
     return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
-QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
+QWidget* frmResult::BuildSadeSati() {
+    const reading::RashiReading& r = facts_.RashiReading;
     auto* frame = new QWidget;
     frame->setObjectName(QStringLiteral("fraSadeSati"));
     auto* column = new QVBoxLayout(frame);
@@ -232,13 +204,13 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     const bool passing = r.StatusText == reading::PassingText;
     auto* status = Value(Indexed("lblSadeSati", 2), Q(r.StatusText), frame);
     status->setAccessibleName(QStringLiteral("Verdict"));
-    status->setAccessibleDescription(Q(r.StatusText) + QLatin1Char(' ') + KeyFacts(extras_));
+    status->setAccessibleDescription(Q(r.StatusText) + QLatin1Char(' ') + KeyFacts(facts_));
     status->setProperty("verdict", passing ? QStringLiteral("passing") : QStringLiteral("clear"));
     auto* saturn = Value(Indexed("lblSadeSati", 3), Q(reading::SaturnLine(r)), frame);
     saturn->setProperty("role", QStringLiteral("saturnLine"));
     column->addWidget(status);
     column->addWidget(saturn);
-    auto* facts = Value(QStringLiteral("lblKeyFacts"), KeyFacts(extras_), frame);
+    auto* facts = Value(QStringLiteral("lblKeyFacts"), KeyFacts(facts_), frame);
     column->addWidget(facts);
 
     // Notes that could change the verdict stand out beside it.
@@ -255,15 +227,15 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
         column->addWidget(box);
         return row;
     };
-    if (extras_.Disagreement) {
-        QHBoxLayout* row = noteBox(QStringLiteral("fraDisagreement"), Q(*extras_.Disagreement));
+    if (const auto disagreement = wording::DisagreementNote(facts_)) {
+        QHBoxLayout* row = noteBox(QStringLiteral("fraDisagreement"), Q(*disagreement));
         auto* usePrecise = new QPushButton(QStringLiteral("Use the Precise &Ephemeris"), frame);
         usePrecise->setObjectName(QStringLiteral("cmdUsePrecise"));
         usePrecise->setToolTip(QStringLiteral("Choose the Swiss Ephemeris in Options and compute this reading again"));
         connect(usePrecise, &QPushButton::clicked, &app_, &DesktopApp::UsePreciseEphemeris, Qt::QueuedConnection);
         row->addWidget(usePrecise, 0, Qt::AlignVCenter);
     }
-    if (extras_.MoonBoundary) noteBox(QStringLiteral("fraMoonBoundary"), Q(extras_.MoonBoundary->Sentence));
+    if (const auto boundary = wording::BoundaryNote(facts_)) noteBox(QStringLiteral("fraMoonBoundary"), Q(*boundary));
 
     column->addSpacing(10);
     column->addWidget(Heading(Indexed("lblLabels", 0), Q(reading::InterpretationHeading), frame));
@@ -272,8 +244,7 @@ QWidget* frmResult::BuildSadeSati(const reading::RashiReading& r) {
     column->addWidget(Heading(Indexed("lblLabels", 1), Q(reading::RemediesHeading), frame));
     column->addWidget(Value(Indexed("lblSadeSati", 1), Lines(r.RemediesText), frame));
     column->addStretch();
-    auto* note = Value(QStringLiteral("lblEphemeris"),
-                       QStringLiteral("Signs by the %1. %2").arg(Q(extras_.Ephemeris), Q(extras_.Ayanamsa)), frame);
+    auto* note = Value(QStringLiteral("lblEphemeris"), Q(wording::SignsBy(facts_)), frame);
     note->setProperty("role", QStringLiteral("source"));
     column->addWidget(note);
     return frame;

@@ -20,31 +20,11 @@ namespace ui {
 
 class DesktopApp;
 
-// What the window shows of the details behind the reading: the entries as
-// the calculation used them, or none for a saved reading without them.
-struct EnteredDetails {
-    std::string Name;
-    app::PanelEntries Panels[2];
-    bool Present = true;
-    std::string Note;  // why a saved file's details are not shown
-};
-
-// What the window shows beyond the reading itself.
-struct ReadingExtras {
-    std::string Ephemeris;                          // what decided the signs
-    std::string MoonSign, SaturnSign;               // Sanskrit names the verdict used
-    std::optional<app::MoonBoundary> MoonBoundary;  // the natal Moon near a sign boundary
-    std::optional<std::string> Disagreement;        // classic theory and Swiss Ephemeris differ
-    reading::PresentFacts Facts;                    // the present on the timeline
-    std::string Ayanamsa;                           // the ayanamsa in force, named with its value
-    TimelineFacts Timeline;
-};
-
 class frmResult : public QMainWindow {
     Q_OBJECT
 public:
-    frmResult(DesktopApp& app, const reading::RashiReading& reading, const EnteredDetails& details,
-              ReadingExtras extras);
+    // The window of a reading: it keeps its own copy of the facts.
+    frmResult(DesktopApp& app, app::ReadingFacts reading);
 
     // Inner tab k (0..8) and its sub-panel to the front.
     void ShowRashiPanel(int subPanel);
@@ -55,15 +35,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* BuildDetails(int panel, const EnteredDetails& details);
-    QWidget* BuildSadeSati(const reading::RashiReading& reading);
+    QWidget* BuildDetails(int panel);
+    QWidget* BuildSadeSati();
     QWidget* BuildRashi(const reading::RashiReading& reading);
     QWidget* BuildSignFacts(int subPanel, const reading::RashiReading& reading);
     QWidget* BuildAbout();
     void CreateMenus();
 
     DesktopApp& app_;
-    ReadingExtras extras_;
+    app::ReadingFacts facts_;
     QTabWidget* TS_ = nullptr;
     QTabWidget* TSRashi_ = nullptr;
     CloseBox closeBox_;

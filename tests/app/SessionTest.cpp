@@ -6,9 +6,12 @@
 #include "engine/MoonSeries.hpp"
 
 #include <cmath>
+#include "app/ChartInput.hpp"
 #include "app/Session.hpp"
+#include "engine/VedicEngine.hpp"
 #include "fakes/FakeCalculationView.hpp"
 #include "support/RowName.hpp"
+#include "wording/Reading.hpp"
 
 namespace app {
 namespace {
@@ -48,31 +51,31 @@ protected:
 TEST_F(SessionTest, TwoPassesGiveMoonSignAndSaturnSign) {
     ASSERT_TRUE(session.RunCalculation(view));
     EXPECT_EQ(view.ResultsShown, 1);
-    EXPECT_EQ(session.MoonSign, "Kataka");
-    EXPECT_EQ(session.BirthMoonPositionText, "19\u00B0 24' 14\" Can");
-    EXPECT_EQ(session.Engine.Results().Rows[engine::ShaniRow], "22 Vir 20");
-    EXPECT_TRUE(session.SaturnSign.empty()) << "consumed by the reading";
-    EXPECT_EQ(session.RashiReading.VedicName, "Kataka");
-    EXPECT_EQ(session.RashiReading.SaturnSignEnglish, "Virgo");
-    EXPECT_EQ(session.RashiReading.StatusText, reading::NotPassingText);
+    EXPECT_EQ(session.Reading().MoonSign, "Kataka");
+    EXPECT_EQ(session.Reading().MoonPositionText, "19\u00B0 24' 14\" Can");
+    EXPECT_EQ(session.Reading().PlanetTable[engine::ShaniRow], "22 Vir 20");
+    EXPECT_EQ(session.Reading().SaturnSign, "Kanya");
+    EXPECT_EQ(session.Reading().RashiReading.VedicName, "Kataka");
+    EXPECT_EQ(session.Reading().RashiReading.SaturnSignEnglish, "Virgo");
+    EXPECT_EQ(session.Reading().RashiReading.StatusText, reading::NotPassingText);
     // The record now holds the current day.
-    EXPECT_EQ((std::array{session.BirthDetails.Day, session.BirthDetails.Month, session.BirthDetails.Year}),
+    EXPECT_EQ((std::array{session.BirthDetails().Day, session.BirthDetails().Month, session.BirthDetails().Year}),
               (std::array<std::int16_t, 3>{22, 2, 2011}));
 }
 
 TEST_F(SessionTest, FailedCheckLeavesEverythingAsItWas) {
     ASSERT_TRUE(session.RunCalculation(view));
-    const auto record = session.BirthDetails;
-    const auto reading = session.RashiReading;
-    const auto moon = session.MoonSign;
+    const auto record = session.BirthDetails();
+    const auto reading = session.Reading().RashiReading;
+    const auto moon = session.Reading().MoonSign;
     view.Name = "";
     view.Panels[0].DayText = "1";
     EXPECT_FALSE(session.RunCalculation(view));
     EXPECT_EQ(view.ShownFailure->Message, "Please Enter Name");
     EXPECT_EQ(view.ResultsShown, 1);
-    EXPECT_EQ(session.BirthDetails, record);
-    EXPECT_EQ(session.RashiReading, reading);
-    EXPECT_EQ(session.MoonSign, moon);
+    EXPECT_EQ(session.BirthDetails(), record);
+    EXPECT_EQ(session.Reading().RashiReading, reading);
+    EXPECT_EQ(session.Reading().MoonSign, moon);
 }
 
 TEST_F(SessionTest, NameIsTrimmedAndZoneTextsKeepTheirSign) {
@@ -82,18 +85,18 @@ TEST_F(SessionTest, NameIsTrimmedAndZoneTextsKeepTheirSign) {
     view.Panels[1].East = true;
     view.Panels[1].LonDegText = "77";
     ASSERT_TRUE(session.RunCalculation(view));
-    EXPECT_EQ(session.BirthDetails.Name, "Asha  Rao");
-    EXPECT_EQ(session.BirthDetails.ZoneHour, 5);
-    EXPECT_EQ(session.BirthDetails.ZoneMinute, 30);
-    EXPECT_EQ(session.BirthDetails.ZoneHourText, "-5");
-    EXPECT_EQ(session.BirthDetails.ZoneMinuteText, "-30");
+    EXPECT_EQ(session.BirthDetails().Name, "Asha  Rao");
+    EXPECT_EQ(session.BirthDetails().ZoneHour, 5);
+    EXPECT_EQ(session.BirthDetails().ZoneMinute, 30);
+    EXPECT_EQ(session.BirthDetails().ZoneHourText, "-5");
+    EXPECT_EQ(session.BirthDetails().ZoneMinuteText, "-30");
 }
 
 TEST_F(SessionTest, EmptyCurrentDayPlaceAndZoneUseTheBirthValues) {
     view.Panels[0] = Panel(8, "15", "1947", "0", "0", "5", "30", "77", "13", true, "28", "40", false);
     view.Panels[1] = Panel(2, "22", "2011", "0", "0", "", "", "", "", true, "", "", false);
     ASSERT_TRUE(session.RunCalculation(view));
-    const BirthDetails& r = session.BirthDetails;
+    const BirthDetails& r = session.BirthDetails();
     EXPECT_EQ((std::array{r.ZoneHour, r.ZoneMinute, r.LonDeg, r.LonMin, r.LatDeg, r.LatMin}),
               (std::array<std::int16_t, 6>{5, 30, 77, 13, 28, 40}));
     // The birth zone's texts stand for the current day's.
@@ -107,11 +110,11 @@ TEST_F(SessionTest, EmptyCurrentDayPlaceTakesTheBirthPlaceWhole) {
     view.Panels[0] = Panel(8, "15", "1960", "6", "0", "3", "0", "46", "38", false, "23", "32", true);
     view.Panels[1] = Panel(2, "22", "2011", "0", "0", "", "", "", "", true, "", "", false);
     ASSERT_TRUE(session.RunCalculation(view));
-    const BirthDetails& r = session.BirthDetails;
+    const BirthDetails& r = session.BirthDetails();
     EXPECT_FALSE(r.East);
     EXPECT_TRUE(r.South);
     EXPECT_EQ((std::array{r.LonDeg, r.LonMin, r.LatDeg, r.LatMin}), (std::array<std::int16_t, 4>{46, 38, 23, 32}));
-    const PanelEntries& used = session.UsedEntries[CurrentDayPanel];
+    const PanelEntries& used = session.Reading().Places[CurrentDayPanel].Entries;
     EXPECT_EQ((std::array{used.LonDegText, used.LatDegText, used.ZoneHourText}),
               (std::array<std::string, 3>{"46", "23", "3"}));
 }
@@ -121,17 +124,16 @@ TEST_F(SessionTest, HandTypedEastZoneGivesThePickersPlanetTable) {
     view.Panels[0] = Panel(1, "1", "1990", "10", "0", "5", "30", "77", "13", true, "28", "40", false);
     view.Panels[1] = Panel(1, "24", "2020", "17", "30", "-5", "-30", "77", "13", true, "28", "40", false);
     ASSERT_TRUE(session.RunCalculation(view));
-    const auto picker = session.PlanetTable;
+    const auto picker = session.Reading().PlanetTable;
     view.Panels[1].ZoneHourText = "5";
     view.Panels[1].ZoneMinuteText = "30";
     ASSERT_TRUE(session.RunCalculation(view));
-    EXPECT_EQ(session.PlanetTable, picker);
-    EXPECT_EQ(session.PlanetTable[engine::ShaniRow], "29 Sag 46");  // d = 7328, as for 12:00 UT
+    EXPECT_EQ(session.Reading().PlanetTable, picker);
+    EXPECT_EQ(session.Reading().PlanetTable[engine::ShaniRow], "29 Sag 46");  // d = 7328, as for 12:00 UT
     // Daylight saving moves the planets with the Moon: an hour earlier in UT.
     view.Panels[1].DstState = 1;
     ASSERT_TRUE(session.RunCalculation(view));
-    EXPECT_EQ(session.Engine.Results().PlanetDays, 7328.0 - 1.0 / 24);
-    EXPECT_NEAR(session.CurrentJd - 2451545, session.Engine.Results().PlanetDays, 1e-9);
+    EXPECT_NEAR(session.Reading().NowJd - 2451545, 7328.0 - 1.0 / 24, 1e-9);
 }
 
 TEST_F(SessionTest, EmptyCurrentDayZoneStillGivesSaturnsTrueSign) {
@@ -140,10 +142,9 @@ TEST_F(SessionTest, EmptyCurrentDayZoneStillGivesSaturnsTrueSign) {
     view.Panels[0] = Panel(1, "1", "1990", "10", "0", "5", "30", "77", "13", true, "28", "40", false);
     view.Panels[1] = Panel(1, "24", "2020", "17", "30", "", "", "", "", true, "", "", false);
     ASSERT_TRUE(session.RunCalculation(view));
-    const auto& results = session.Engine.Results();
-    EXPECT_EQ(results.PlanetDays, 7328.0);
-    EXPECT_EQ(results.Rows[engine::ShaniRow], "29 Sag 46");
-    EXPECT_EQ(session.RashiReading.SaturnSignEnglish, "Sagittarius");
+    EXPECT_NEAR(session.Reading().NowJd - 2451545, 7328.0, 1e-9);
+    EXPECT_EQ(session.Reading().PlanetTable[engine::ShaniRow], "29 Sag 46");
+    EXPECT_EQ(session.Reading().RashiReading.SaturnSignEnglish, "Sagittarius");
 }
 
 TEST_F(SessionTest, NatalMoonNearASignBoundarySaysSo) {
@@ -154,22 +155,22 @@ TEST_F(SessionTest, NatalMoonNearASignBoundarySaysSo) {
             view.Panels[0].DayText = std::to_string(day);
             view.Panels[0].HourText = std::to_string(hour);
             ASSERT_TRUE(session.RunCalculation(view));
-            const double within = std::fmod(session.NatalMoonLongitude, 30.0);
+            const double within = std::fmod(session.Reading().NatalMoonLongitude, 30.0);
             if (within >= 0.5) continue;
-            const auto boundary = session.NatalMoonBoundary();
+            const auto& boundary = session.Reading().Boundary;
             ASSERT_TRUE(boundary.has_value());
-            const int sign = static_cast<int>(session.NatalMoonLongitude / 30);
+            const int sign = static_cast<int>(session.Reading().NatalMoonLongitude / 30);
             EXPECT_EQ(boundary->NeighbourSign, (sign + 11) % 12);
             EXPECT_TRUE(boundary->Earlier);
             // The Moon moves 0.45 to 0.65 degrees an hour.
             EXPECT_NEAR(boundary->Minutes, within / 0.55 * 60, within / 0.55 * 60 * 0.25 + 2);
-            const double before = *session.BirthJd - (boundary->Minutes + 1) / 1440.0;
+            const double before = *session.Reading().BirthJd - (boundary->Minutes + 1) / 1440.0;
             EXPECT_EQ(static_cast<int>(engine::SiderealMoonLongitude((before - 2451545) / 36525) / 30),
                       boundary->NeighbourSign);
-            EXPECT_NE(
-                boundary->Sentence.find("earlier would have had a " + SignName(boundary->NeighbourSign) + " Moon."),
-                std::string::npos)
-                << boundary->Sentence;
+            const std::string sentence = *wording::BoundaryNote(session.Reading());
+            EXPECT_NE(sentence.find("earlier would have had a " + SignName(boundary->NeighbourSign) + " Moon."),
+                      std::string::npos)
+                << sentence;
             return;
         }
     FAIL() << "no birth hour near a boundary found";
@@ -180,18 +181,18 @@ TEST_F(SessionTest, BoundaryNoteSaysWhenTheNeighbourChangesTheVerdict) {
     // a Kataka Moon would not be in Sade Sati with Saturn in Kanya.
     view.Panels[0].HourText = "18";
     ASSERT_TRUE(session.RunCalculation(view));
-    ASSERT_EQ(session.MoonSign, "Simha");
-    const auto boundary = session.NatalMoonBoundary();
+    ASSERT_EQ(session.Reading().MoonSign, "Simha");
+    const auto& boundary = session.Reading().Boundary;
     ASSERT_TRUE(boundary.has_value());
     EXPECT_TRUE(boundary->ChangesVerdict);
-    EXPECT_EQ(boundary->Sentence,
+    EXPECT_EQ(wording::BoundaryNote(session.Reading()),
               "The Moon stood 0.15 degrees from the boundary of Kataka: a birth 15 minutes earlier would have had a "
               "Kataka Moon. With it the verdict would change: You are not passing though Sade Sati.");
 }
 
 TEST_F(SessionTest, NoBoundaryNoteInTheMiddleOfASign) {
     ASSERT_TRUE(session.RunCalculation(view));  // 19 degrees into Kataka
-    EXPECT_FALSE(session.NatalMoonBoundary().has_value());
+    EXPECT_FALSE(session.Reading().Boundary.has_value());
 }
 
 TEST(ApplyPanel, UnconvertibleEntriesKeepTheirFields) {
@@ -225,15 +226,15 @@ TEST(OpenSavedReading, ComposesAgainstSaturnAtTheMomentGiven) {
     Session s;
     const UtcMoment when{2011, 2, 22, 0, 0};  // Saturn in Kanya
     ASSERT_TRUE(s.OpenSavedReading(SavedReadingContent("Thula"), when));
-    EXPECT_EQ(s.MoonSign, "Thula");
-    EXPECT_EQ(s.RashiReading.StatusText, reading::PassingText);
-    EXPECT_EQ(s.RashiReading.SaturnSignEnglish, "Virgo");
-    EXPECT_EQ(s.BirthDetails, BirthDetails{}) << "the record is not touched";
-    const auto before = s.RashiReading;
+    EXPECT_EQ(s.Reading().MoonSign, "Thula");
+    EXPECT_EQ(s.Reading().RashiReading.StatusText, reading::PassingText);
+    EXPECT_EQ(s.Reading().RashiReading.SaturnSignEnglish, "Virgo");
+    EXPECT_EQ(s.BirthDetails(), BirthDetails{}) << "the record is not touched";
+    const auto before = s.Reading().RashiReading;
     EXPECT_FALSE(s.OpenSavedReading("", when));
     EXPECT_FALSE(s.OpenSavedReading(Scramble("Aries") + "\r\n", when));
-    EXPECT_EQ(s.RashiReading, before);
-    EXPECT_EQ(s.MoonSign, "Thula");
+    EXPECT_EQ(s.Reading().RashiReading, before);
+    EXPECT_EQ(s.Reading().MoonSign, "Thula");
 }
 
 TEST(SaturnSignAt, ClassicTheory) {
@@ -264,36 +265,39 @@ protected:
 
 TEST_F(VerdictTest, ClassicDisagreementSaysWhatEachGivesAndTheOtherVerdict) {
     ASSERT_TRUE(session.RunCalculation(view));
-    EXPECT_EQ(session.MoonSign, "Makara");
-    EXPECT_EQ(session.RashiReading.StatusText, reading::PassingText);
-    EXPECT_EQ(session.ClassicDisagreement(),
+    EXPECT_EQ(session.Reading().MoonSign, "Makara");
+    EXPECT_EQ(session.Reading().RashiReading.StatusText, reading::PassingText);
+    EXPECT_EQ(wording::DisagreementNote(session.Reading()),
               "The classic theory and the Swiss Ephemeris disagree: Saturn stands in Kumbha now by the classic theory, "
               "in Meena by the Swiss Ephemeris. By the Swiss Ephemeris the verdict would be: You are not passing "
               "though Sade Sati.");
-    const reading::PresentFacts facts = session.PresentFacts(session.Timeline());
+    const SadeSatiDates& facts = session.Reading().Today;
     EXPECT_FALSE(facts.Passing) << "the timeline is on the Swiss Ephemeris";
     ASSERT_TRUE(facts.NextStart.has_value());
-    EXPECT_EQ(reading::LocalDayText(*facts.NextStart, session.CurrentZoneMinutes), "2046-12-08");
+    // source: regression value (48c5865, 2026-12-12); almanacs give Saturn's
+    // entry into Dhanush, the Rising phase of a Makara Moon, in December 2046.
+    EXPECT_EQ(facts.NextStart->Day, "2046-12-08");
 }
 
 TEST_F(VerdictTest, PreciseModeTakesEveryFigureFromTheSwissEphemeris) {
     session.Settings.Ephemeris = engine::Ephemeris::Precise;
     ASSERT_TRUE(session.RunCalculation(view));
-    EXPECT_EQ(session.ClassicDisagreement(), std::nullopt);
-    EXPECT_EQ(session.RashiReading.StatusText, reading::NotPassingText);
+    EXPECT_FALSE(session.Reading().Disagreement.has_value());
+    EXPECT_EQ(session.Reading().RashiReading.StatusText, reading::NotPassingText);
     // Every text names the sign the verdict uses.
-    EXPECT_EQ(session.PlanetTable[engine::ShaniRow].substr(3, 3), "Pis");
-    EXPECT_EQ(session.BirthMoonPositionText.substr(session.BirthMoonPositionText.size() - 3), "Cap");
+    EXPECT_EQ(session.Reading().PlanetTable[engine::ShaniRow].substr(3, 3), "Pis");
+    EXPECT_EQ(session.Reading().MoonPositionText.substr(session.Reading().MoonPositionText.size() - 3), "Cap");
     // source: independent figures, tropical positions for 2025-03-31 06:30 UT
     // less the Lahiri ayanamsa of 24.21 degrees: the Sun near 10.8 - 24.2 + 360,
     // in Meena; the nodes opposite each other.
-    EXPECT_EQ(session.PlanetTable[0].substr(3, 3), "Pis");
+    EXPECT_EQ(session.Reading().PlanetTable[0].substr(3, 3), "Pis");
     const auto degrees = [](const std::string& row) {
         return reading::SignIndex(SignOfPlanetRow(row)).value_or(0) * 30 + std::stoi(row.substr(0, 2)) +
                std::stoi(row.substr(7, 2)) / 60.0;
     };
-    const double nodes = std::fmod(degrees(session.PlanetTable[8]) - degrees(session.PlanetTable[7]) + 360, 360.0);
-    EXPECT_NEAR(nodes, 180, 2.0 / 60) << session.PlanetTable[7] << " / " << session.PlanetTable[8];
+    const double nodes =
+        std::fmod(degrees(session.Reading().PlanetTable[8]) - degrees(session.Reading().PlanetTable[7]) + 360, 360.0);
+    EXPECT_NEAR(nodes, 180, 2.0 / 60) << session.Reading().PlanetTable[7] << " / " << session.Reading().PlanetTable[8];
 }
 
 TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
@@ -305,18 +309,19 @@ TEST_F(VerdictTest, SavedReadingRemembersThePerson) {
 
     Session opened;
     ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2025, 4, 1, 6, 30}));
-    EXPECT_TRUE(opened.HasDetails);
-    EXPECT_EQ(opened.BirthDetails.Name, "Sītā Rao");
-    EXPECT_EQ(opened.UsedEntries[PersonalPanel], view.Panels[0]);
-    EXPECT_TRUE(opened.BirthJd.has_value()) << "the timeline runs from the birth";
+    EXPECT_TRUE(opened.Reading().HasDetails);
+    EXPECT_EQ(opened.BirthDetails().Name, "Sītā Rao");
+    EXPECT_EQ(opened.Reading().Places[PersonalPanel].Entries, view.Panels[0]);
+    EXPECT_TRUE(opened.Reading().BirthJd.has_value()) << "the timeline runs from the birth";
     // The current day is the moment given, on the saved zone's clock.
-    const PanelEntries& now = opened.UsedEntries[CurrentDayPanel];
+    const PanelEntries& now = opened.Reading().Places[CurrentDayPanel].Entries;
     EXPECT_EQ((std::array{now.YearText, now.DayText, now.HourText, now.MinuteText}),
               (std::array<std::string, 4>{"2025", "1", "12", "0"}));
     EXPECT_EQ(now.MonthIndex, 3);
-    EXPECT_EQ(opened.MoonSign, "Makara");
-    EXPECT_EQ(opened.Settings.Ayanamsa, engine::AyanamsaChoice::Krishnamurti);
-    EXPECT_TRUE(opened.DetailsNote.empty());
+    EXPECT_EQ(opened.Reading().MoonSign, "Makara");
+    EXPECT_EQ(opened.Reading().Settings.Ayanamsa, engine::AyanamsaChoice::Krishnamurti) << "the file's own";
+    EXPECT_EQ(opened.Settings.Ayanamsa, engine::AyanamsaChoice::Lahiri) << "the user's choice stays";
+    EXPECT_EQ(opened.Reading().DetailsNote, DetailsProblem::None);
 }
 
 // Born in Madrid (3 deg 42' West) at noon on Central European Time (+1:00),
@@ -332,22 +337,22 @@ TEST(SignedZone, MadridIsEastOfGreenwichInTimeAndIsSavedSo) {
     Session session;
     ASSERT_TRUE(session.RunCalculation(view));
     // JD 2446143.0 is 18 March 1985 at 12:00 UT (swe_julday).
-    EXPECT_NEAR(*session.BirthJd, 2446143.0 - 1.0 / 24, 1e-9);
-    EXPECT_EQ(session.CurrentZoneMinutes, -60);
+    EXPECT_NEAR(*session.Reading().BirthJd, 2446143.0 - 1.0 / 24, 1e-9);
+    EXPECT_EQ(session.Reading().Clock.ZoneMinutes, -60);
 
     const std::string content = session.SavedContent();
     EXPECT_NE(content.find("\r\nbirth.zoneSigned=1\r\n"), std::string::npos);
     Session opened;
     ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2025, 4, 1, 6, 30}));
-    EXPECT_TRUE(opened.HasDetails) << opened.DetailsNote;
-    EXPECT_TRUE(opened.UsedEntries[PersonalPanel].ZoneSigned);
-    EXPECT_EQ(opened.BirthJd, session.BirthJd);
+    EXPECT_TRUE(opened.Reading().HasDetails);
+    EXPECT_TRUE(opened.Reading().Places[PersonalPanel].Entries.ZoneSigned);
+    EXPECT_EQ(opened.Reading().BirthJd, session.Reading().BirthJd);
     // The present on the clocks of Madrid: 7:30 local.
-    EXPECT_EQ(opened.UsedEntries[CurrentDayPanel].HourText, "7");
+    EXPECT_EQ(opened.Reading().Places[CurrentDayPanel].Entries.HourText, "7");
 
     view.Panels[0].ZoneSigned = view.Panels[1].ZoneSigned = false;
     ASSERT_TRUE(session.RunCalculation(view));
-    EXPECT_NEAR(*session.BirthJd, 2446143.0 + 1.0 / 24, 1e-9);
+    EXPECT_NEAR(*session.Reading().BirthJd, 2446143.0 + 1.0 / 24, 1e-9);
     EXPECT_EQ(session.SavedContent().find("zoneSigned"), std::string::npos) << "hand-typed files stay as they were";
 }
 
@@ -359,8 +364,8 @@ TEST_F(VerdictTest, AOneLineFileOpensWithoutDetailsOrNote) {
     EXPECT_EQ(content.substr(0, content.find("\r\n") + 2), SavedReadingContent("Makara"));
     Session oneLine;
     ASSERT_TRUE(oneLine.OpenSavedReading(SavedReadingContent("Makara"), UtcMoment{2025, 4, 1, 6, 30}));
-    EXPECT_FALSE(oneLine.HasDetails);
-    EXPECT_TRUE(oneLine.DetailsNote.empty());
+    EXPECT_FALSE(oneLine.Reading().HasDetails);
+    EXPECT_EQ(oneLine.Reading().DetailsNote, DetailsProblem::None);
 }
 
 // A saved file whose details are damaged: it opens on its Moon sign alone,
@@ -383,10 +388,11 @@ TEST_P(DamagedDetails, OpenLikeAOneLineFileWithANote) {
     const std::string content = GetParam().Damage(session.SavedContent());
     Session opened;
     ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2025, 4, 1, 6, 30}));
-    EXPECT_FALSE(opened.HasDetails);
-    EXPECT_FALSE(opened.DetailsNote.empty());
-    EXPECT_EQ(opened.MoonSign, "Makara");
-    EXPECT_TRUE(opened.BirthDetails.Name.empty()) << "never another person";
+    EXPECT_FALSE(opened.Reading().HasDetails);
+    EXPECT_NE(opened.Reading().DetailsNote, DetailsProblem::None);
+    EXPECT_EQ(opened.Reading().MoonSign, "Makara");
+    EXPECT_TRUE(opened.Reading().Name.empty()) << "never another person";
+    EXPECT_TRUE(opened.BirthDetails().Name.empty());
 }
 
 // source: regression cases (df0bec8, 2026-12-12) of the documented rule: a
@@ -408,9 +414,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedDetails, testing::Values(
 // clang-format on
 
 TEST(MinutesText, ReadsWell) {
-    EXPECT_EQ(MinutesText(0), "less than a minute");
-    EXPECT_EQ(MinutesText(1), "1 minute");
-    EXPECT_EQ(MinutesText(46), "46 minutes");
+    EXPECT_EQ(wording::MinutesText(0), "less than a minute");
+    EXPECT_EQ(wording::MinutesText(1), "1 minute");
+    EXPECT_EQ(wording::MinutesText(46), "46 minutes");
 }
 
 // The zone fields' sign says the zone's side of Greenwich only when the

@@ -181,7 +181,7 @@ TEST(CliReading, HandTypedEastZoneAndVerdictFacts) {
         "By the Swiss Ephemeris the verdict would be: You are not passing though Sade Sati."))
         << j["classicDisagreement"];
     EXPECT_EQ(j["sadeSati"], nlohmann::json::parse(R"({"passing": false, "phase": null, "periodStart": null,
-                                                       "periodEnd": null, "nextStart": "2046-12-08"})"));
+                                                       "periodEnd": null, "nextStart": "2046-12-08", "moonSign": "Makara"})"));
     EXPECT_TRUE(j["position"].get<std::string>().starts_with("You are not in Sade Sati")) << j["position"];
 
     args.back() = "--ephemeris";

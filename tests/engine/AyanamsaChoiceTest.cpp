@@ -34,7 +34,9 @@ TEST_P(AyanamsaValues, AtJ2000) {
     const AyanamsaCase& c = GetParam();
     testsupport::RunInOwnProcess([&] {
         engine::PreciseEphemeris ephemeris(engine::PreciseEphemeris::DefaultDataFolder(), c.choice);
-        const double value = ephemeris.AyanamsaValue(2451545.0);
+        const auto found = ephemeris.AyanamsaValue(2451545.0);
+        ASSERT_TRUE(found) << found.Reason();
+        const double value = *found;
         EXPECT_NEAR(value, c.publishedDegrees, PublishedDegrees);
         swe_set_sid_mode(c.sweMode, 0, 0);
         double direct = 0;
@@ -85,8 +87,8 @@ TEST_P(IngressUnderAyanamsa, SaturnEntersMakara) {
         engine::PreciseEphemeris ephemeris(engine::PreciseEphemeris::DefaultDataFolder(), c.choice);
         engine::PreciseEphemeris lahiri;
         const double from = engine::JulianDayUt(2019, 1, 1, 0), to = engine::JulianDayUt(2021, 1, 1, 0);
-        const auto ingresses = engine::SaturnIngresses(ephemeris, from, to);
-        const auto lahiriIngresses = engine::SaturnIngresses(lahiri, from, to);
+        const auto ingresses = *engine::SaturnIngresses(ephemeris, from, to);
+        const auto lahiriIngresses = *engine::SaturnIngresses(lahiri, from, to);
         ASSERT_EQ(ingresses.size(), 1u);
         ASSERT_EQ(lahiriIngresses.size(), 1u);
         EXPECT_EQ(ingresses[0].To, 9);

@@ -2,12 +2,17 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/SaturnTransits.hpp"
 #include "reading/SignTables.hpp"
 #include "reading/Timeline.hpp"
+#include "support/RowName.hpp"
 #include "support/RunInOwnProcess.hpp"
 
 namespace {
@@ -39,32 +44,32 @@ TEST_F(Transits, UsesTheDataFiles) {
 }
 
 // A moment far outside every theory the library has: no position, and the
-// library's reason instead of a silent zero.
+// library's reason instead of a silent zero (which would read as Mesha).
 TEST_F(Transits, AFailedPositionSaysWhy) {
     engine::PreciseEphemeris far;
-    const auto result = far.TrySidereal(engine::PreciseBody::Saturn, 1e9);
-    ASSERT_TRUE(result.Error.has_value());
-    EXPECT_FALSE(result.Error->empty());
-    EXPECT_EQ(far.LastError(), *result.Error);
-    EXPECT_EQ(result.Value.Longitude, 0.0);
-    EXPECT_EQ(far.Sidereal(engine::PreciseBody::Saturn, 1e9).Longitude, 0.0) << "the plain call keeps its zero";
+    const auto result = far.Sidereal(engine::PreciseBody::Saturn, 1e9);
+    ASSERT_FALSE(result);
+    EXPECT_FALSE(result.Reason().empty());
+    const auto search = engine::SaturnIngresses(far, 1e9, 1e9 + 400);
+    ASSERT_FALSE(search) << "the search stops at the first failed position";
+    EXPECT_EQ(search.Reason(), result.Reason());
+    EXPECT_FALSE(reading::BuildTimeline(far, 3, 1e9, 1e9 + 400));
 
-    const auto fine = ephemeris.TrySidereal(engine::PreciseBody::Saturn, Jd(2000, 1, 1, 12));
-    EXPECT_FALSE(fine.Error.has_value());
-    EXPECT_EQ(fine.Value.Longitude, ephemeris.Sidereal(engine::PreciseBody::Saturn, Jd(2000, 1, 1, 12)).Longitude);
-    EXPECT_TRUE(ephemeris.LastError().empty());
+    const auto fine = ephemeris.Sidereal(engine::PreciseBody::Saturn, Jd(2000, 1, 1, 12));
+    ASSERT_TRUE(fine) << fine.Reason();
+    EXPECT_TRUE(fine.Reason().empty());
 }
 
 TEST_F(Transits, EachFoundMomentSitsOnABoundaryBetweenTwoSigns) {
-    const auto ingresses = engine::SaturnIngresses(ephemeris, Jd(1990, 1, 1, 0), Jd(2060, 1, 1, 0));
+    const auto ingresses = *engine::SaturnIngresses(ephemeris, Jd(1990, 1, 1, 0), Jd(2060, 1, 1, 0));
     ASSERT_GT(ingresses.size(), 25u);
     double previous = 0;
     for (const auto& i : ingresses) {
-        const auto at = ephemeris.Sidereal(engine::PreciseBody::Saturn, i.JdUt);
+        const auto at = *ephemeris.Sidereal(engine::PreciseBody::Saturn, i.JdUt);
         EXPECT_LT(ArcSecondsFromBoundary(at.Longitude), BoundaryArcSeconds) << reading::UtcText(i.JdUt);
-        EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt - engine::IngressPrecisionDays), i.From)
+        EXPECT_EQ(*engine::SaturnSign(ephemeris, i.JdUt - engine::IngressPrecisionDays), i.From)
             << reading::UtcText(i.JdUt);
-        EXPECT_EQ(engine::SaturnSign(ephemeris, i.JdUt + engine::IngressPrecisionDays), i.To)
+        EXPECT_EQ(*engine::SaturnSign(ephemeris, i.JdUt + engine::IngressPrecisionDays), i.To)
             << reading::UtcText(i.JdUt);
         EXPECT_TRUE(i.To == (i.From + 1) % 12 || i.To == (i.From + 11) % 12);
         EXPECT_EQ(i.Status, engine::SolverStatus::Converged) << reading::UtcText(i.JdUt);
@@ -92,7 +97,7 @@ TEST_F(Transits, WellKnownSiderealIngresses) {
         {"into Kumbha again, 17 January 2023", Jd(2023, 1, 17, 12.6), 9, 10},
         {"into Meena, 29 March 2025", Jd(2025, 3, 29, 16.3), 10, 11},
     };
-    const auto ingresses = engine::SaturnIngresses(ephemeris, Jd(2019, 1, 1, 0), Jd(2026, 1, 1, 0));
+    const auto ingresses = *engine::SaturnIngresses(ephemeris, Jd(2019, 1, 1, 0), Jd(2026, 1, 1, 0));
     ASSERT_EQ(ingresses.size(), std::size(cases));
     for (std::size_t k = 0; k < ingresses.size(); ++k) {
         EXPECT_NEAR(ingresses[k].JdUt, cases[k].jd, ReferenceDays)
@@ -113,7 +118,7 @@ protected:
 TEST_P(TimelineOfEachMoonSign, StretchesAreConsistent) {
     const double birth = Jd(1980, 5, 5, 6);
     const int moon = GetParam();
-    const reading::Timeline t = reading::BuildTimeline(ephemeris, moon, birth, birth + 100 * 365.25);
+    const reading::Timeline t = *reading::BuildTimeline(ephemeris, moon, birth, birth + 100 * 365.25);
     ASSERT_GE(t.Periods.size(), 3u) << moon;
     for (const auto& i : t.Ingresses) {
         EXPECT_GE(i.JdUt, t.Start) << reading::UtcText(i.JdUt);
@@ -167,7 +172,7 @@ TEST_F(Transits, RetrogradeReturnsShowAsTwoStretches) {
     // in April 2022, went back to Makara in July 2022 and on into Kumbha in
     // January 2023; it entered Meena (Setting) in 2025, steps into Mesha in
     // June 2027, back into Meena in October, and leaves it in 2028.
-    const reading::Timeline t = reading::BuildTimeline(ephemeris, 10, Jd(2000, 1, 1, 0), Jd(2030, 1, 1, 0));
+    const reading::Timeline t = *reading::BuildTimeline(ephemeris, 10, Jd(2000, 1, 1, 0), Jd(2030, 1, 1, 0));
     const auto it =
         std::find_if(t.Periods.begin(), t.Periods.end(), [](const auto& p) { return p.Start > Jd(2019, 1, 1, 0); });
     ASSERT_NE(it, t.Periods.end());
@@ -176,16 +181,9 @@ TEST_F(Transits, RetrogradeReturnsShowAsTwoStretches) {
     using enum reading::Phase;
     EXPECT_EQ(phases, (std::vector{Rising, Peak, Rising, Peak, Setting, Setting}));
     EXPECT_NEAR(it->Start, Jd(2020, 1, 24, 4.43), ReferenceDays);
-    EXPECT_EQ(reading::DescribePosition(t, Jd(2026, 12, 12, 0), 0),
-              "You are in the Setting phase of Sade Sati (Saturn in Meena); this Sade Sati began on 2020-01-24 and "
-              "ends on " +
-                  reading::LocalDayText(it->End, 0) + ".");
-    // Written on a place's own clocks, every date goes through the writer.
-    const auto marked = [](double jd) { return "<" + reading::LocalDayText(jd, 0) + ">"; };
-    EXPECT_EQ(reading::DescribePosition(t, Jd(2026, 12, 12, 0), marked),
-              "You are in the Setting phase of Sade Sati (Saturn in Meena); this Sade Sati began on <2020-01-24> and "
-              "ends on <" +
-                  reading::LocalDayText(it->End, 0) + ">.");
+    // source: independent reference, almanacs: Saturn leaves Meena for good
+    // in February 2028, ending this Sade Sati.
+    EXPECT_NEAR(it->End, Jd(2028, 2, 23, 12), 1.0) << reading::UtcText(it->End);
     const auto at = reading::Locate(t, Jd(2022, 5, 15, 0));
     ASSERT_NE(at.CurrentPhase, nullptr);
     EXPECT_EQ(at.CurrentPhase->Phase, Peak);
@@ -208,15 +206,74 @@ TEST(PreciseEphemeris, FallsBackWithoutItsFilesAndSaysSo) {
     testsupport::RunInOwnProcess([] {
         engine::PreciseEphemeris missing("/nonexistent-ephemeris-folder");
         const auto saturn = missing.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
+        ASSERT_TRUE(saturn) << saturn.Reason();
         EXPECT_FALSE(missing.UsingDataFiles());
         // source: regression value (48c5865, 2026-12-12); the data files give 270.0 too.
-        EXPECT_NEAR(saturn.Longitude, 270.0, 0.01) << "the built-in theory is close";
+        EXPECT_NEAR(saturn->Longitude, 270.0, 0.01) << "the built-in theory is close";
         EXPECT_NE(missing.Description().find("built-in theory"), std::string::npos) << missing.Description();
         engine::PreciseEphemeris restored;  // a default one takes the data folder again
         (void)restored.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
         EXPECT_TRUE(restored.UsingDataFiles());
     });
 }
+
+// An ephemeris file that is there but cannot be read: the built-in theory
+// answers, never a zero (Mesha), and the description names the file and
+// why. Each row damages the planets' file for 1800-2400 in a folder of its
+// own, in a process of its own (the data folder belongs to the process).
+struct DamagedFile {
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Damage;
+};
+
+class DamagedEphemerisFile : public testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedEphemerisFile, TheBuiltInTheoryAnswersAndTheFileIsNamed) {
+    testsupport::RunInOwnProcess([&] {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("sadesati-ephe-" + std::to_string(::getpid()));
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path file = folder / "sepl_18.se1";
+        GetParam().Damage(file);
+        {
+            engine::PreciseEphemeris damaged(folder.string());
+            const auto saturn = damaged.Sidereal(engine::PreciseBody::Saturn, Jd(2020, 1, 24, 4.5));
+            ASSERT_TRUE(saturn) << saturn.Reason();
+            // source: regression value (48c5865, 2026-12-12) of the built-in theory, as above.
+            EXPECT_NEAR(saturn->Longitude, 270.0, 0.01);
+            EXPECT_FALSE(damaged.UsingDataFiles());
+            EXPECT_NE(damaged.FileFault().find(file.string()), std::string::npos) << damaged.FileFault();
+            EXPECT_NE(damaged.Description().find("built-in theory"), std::string::npos) << damaged.Description();
+            EXPECT_NE(damaged.Description().find(file.string()), std::string::npos) << damaged.Description();
+            const auto ingresses = engine::SaturnIngresses(damaged, Jd(2019, 1, 1, 0), Jd(2021, 1, 1, 0));
+            ASSERT_TRUE(ingresses) << ingresses.Reason();
+            ASSERT_EQ(ingresses->size(), 1u);
+            EXPECT_EQ((*ingresses)[0].To, 9) << "into Makara, as by the files";
+        }
+        std::filesystem::remove_all(folder);
+    });
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string StartOfTheRealFile(std::size_t bytes) {
+    std::ifstream in(engine::PreciseEphemeris::DefaultDataFolder() + "/sepl_18.se1", std::ios::binary);
+    std::string text(bytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(bytes));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedEphemerisFile,
+    testing::Values(
+        DamagedFile{"Empty", [](const std::filesystem::path& f) { WriteBytes(f, ""); }},
+        DamagedFile{"CutShort", [](const std::filesystem::path& f) { WriteBytes(f, StartOfTheRealFile(1000)); }},
+        DamagedFile{"Overwritten", [](const std::filesystem::path& f) { WriteBytes(f, std::string(200000, '\x5a')); }},
+        DamagedFile{"AFolder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }}),
+    testsupport::RowName{});
 
 }  // namespace
 
@@ -228,7 +285,7 @@ TEST(TimelineTable, OneOrderOfTimeWithRetrogradeReturnsAndTheStayInForce) {
     engine::PreciseEphemeris ephemeris;
     const double now = engine::JulianDayUt(2005, 7, 1, 0);
     const reading::Timeline t =
-        reading::BuildTimeline(ephemeris, 3, engine::JulianDayUt(1992, 4, 12, 0), engine::JulianDayUt(2092, 4, 12, 0));
+        *reading::BuildTimeline(ephemeris, 3, engine::JulianDayUt(1992, 4, 12, 0), engine::JulianDayUt(2092, 4, 12, 0));
     const std::vector<reading::TableRow> rows = reading::TableRows(t, now);
     ASSERT_FALSE(rows.empty());
     double lastBlockStart = -1;

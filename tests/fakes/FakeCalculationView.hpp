@@ -16,6 +16,7 @@ public:
     app::PanelEntries Panels[2];
     std::optional<app::ValidationFailure> ShownFailure;
     int ResultsShown = 0;
+    std::string FailureShown;  // why the reading could not be worked out
 
     bool ValidateBirthDetails() override {
         ShownFailure = app::ValidateBirthDetails(Name, Panels[0], Panels[1]);
@@ -24,6 +25,7 @@ public:
     std::string NameText() const override { return Name; }
     app::PanelEntries Entries(int panel) const override { return Panels[panel]; }
     void ShowResult() override { ++ResultsShown; }
+    void ShowFailure(const std::string& reason) override { FailureShown = reason; }
 };
 
 }  // namespace fakes

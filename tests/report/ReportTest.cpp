@@ -32,22 +32,28 @@ QString Poppler(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The name and the two panels a reading is typed from.
+struct Entered {
+    std::string Name;
+    app::PanelEntries Panels[2];
+};
+
 // Born 12 April 1992 at midnight in Greenwich; today 22 February 2011.
-report::Entered Greenwich() {
-    return fakes::EnteredAt<report::Entered>("  Asha Rao ", {4, 12, 1992, 0, 0}, {2, 22, 2011, 0, 0}, fakes::Greenwich);
+Entered Greenwich() {
+    return fakes::EnteredAt<Entered>("  Asha Rao ", {4, 12, 1992, 0, 0}, {2, 22, 2011, 0, 0}, fakes::Greenwich);
 }
 
 class ReportText : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const report::Entered entered = Greenwich();
+        const Entered entered = Greenwich();
         fakes::FakeCalculationView view;
         view.Name = entered.Name;
         view.Panels[0] = entered.Panels[0];
         view.Panels[1] = entered.Panels[1];
         app::Session session;
         ASSERT_TRUE(session.RunCalculation(view));
-        data_ = new report::ReportData(report::ReportFromSession(session, &entered, "2026-12-12"));
+        data_ = new report::ReportData(report::ReportFromReading(session.Reading(), "2026-12-12"));
         dir_ = new QTemporaryDir;
         path_ = dir_->filePath(QStringLiteral("Asha Rao.pdf"));
         ASSERT_TRUE(report::WritePdf(*data_, path_.toStdString(), QPageSize(QPageSize::A4)));

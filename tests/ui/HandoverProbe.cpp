@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     // the window system has had its say.
     const auto report = [&program] {
         QTimer::singleShot(200, &program, [&program] {
-            if (program.ResultWindow()) Say("opened " + program.Session().RashiReading.VedicName);
+            if (program.ResultWindow()) Say("opened " + program.Session().Reading().RashiReading.VedicName);
             if (QWidget* active = QApplication::activeWindow()) Say("front " + active->objectName().toStdString());
         });
     };

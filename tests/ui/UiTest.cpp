@@ -291,7 +291,7 @@ TEST_F(Desktop, WholeReadingFromTypedEntries) {
     EXPECT_TRUE(Text(Result(), "lblKeyFacts").startsWith("Moon sign: Kataka (Cancer)     Saturn now: Kanya (Virgo)"))
         << Text(Result(), "lblKeyFacts").toStdString();
     EXPECT_EQ(Find(Result(), "fraDisagreement", false), nullptr);
-    EXPECT_EQ(app->Session().BirthDetails.Name, "Asha Rao");
+    EXPECT_EQ(app->Session().Reading().Name, "Asha Rao");
 }
 
 TEST_F(Desktop, MenuCalculateDoesWhatTheButtonDoes) {
@@ -595,8 +595,8 @@ TEST_F(Desktop, AZoneTheProgramWroteKeepsItsSideOfGreenwich) {
     Click(Main(), "cmdRashi");
     ASSERT_NE(Result(), nullptr);
     // JD 2446143.0 is 18 March 1985 at 12:00 UT.
-    EXPECT_NEAR(app->Session().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
-    EXPECT_EQ(app->Session().CurrentZoneMinutes, -60) << "the system's zone, East of Greenwich";
+    EXPECT_NEAR(app->Session().Reading().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
+    EXPECT_EQ(app->Session().Reading().Clock.ZoneMinutes, -60) << "the system's zone, East of Greenwich";
 
     Click(Result(), "cmdBack");
     Main()->ShowPanel(0);
@@ -604,7 +604,7 @@ TEST_F(Desktop, AZoneTheProgramWroteKeepsItsSideOfGreenwich) {
     EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Entered by hand");
     Click(Main(), "cmdNext");
     Click(Main(), "cmdRashi");
-    EXPECT_NEAR(app->Session().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
+    EXPECT_NEAR(app->Session().Reading().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
 
     Click(Result(), "cmdBack");
     Main()->ShowPanel(0);
@@ -613,7 +613,7 @@ TEST_F(Desktop, AZoneTheProgramWroteKeepsItsSideOfGreenwich) {
     Type("txtZoneHour(0)", "1");
     Click(Main(), "cmdNext");
     Click(Main(), "cmdRashi");
-    EXPECT_NEAR(app->Session().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
+    EXPECT_NEAR(app->Session().Reading().BirthJd.value_or(0), 2446143.0 - 1.0 / 24, 1e-9);
 }
 
 TEST_F(Desktop, TimelineDatesOnTheChosenPlacesClocks) {
@@ -631,14 +631,14 @@ TEST_F(Desktop, TimelineDatesOnTheChosenPlacesClocks) {
     EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("on the clocks of America/New_York"));
     // The first row, the Ashtama Dhaiya at birth, starts as New York's clocks showed it.
     auto* table = Find<QTableWidget>(Result(), "tblTimeline");
-    const reading::Timeline timeline = app->Session().Timeline();
+    const reading::Timeline& timeline = app->Session().Reading().Timeline;
     const double start = timeline.Dhaiya.front().Start;
     EXPECT_EQ(table->item(0, 3)->text().toStdString(),
               atlas::CivilTimeText("America/New_York", start).value_or("").substr(0, 16));
     // The sentence above the table dates on the same clocks: the next Sade
     // Sati (Saturn into Mithuna, 2032) begins on New York's date.
     const auto next = std::find_if(timeline.Periods.begin(), timeline.Periods.end(),
-                                   [&](const auto& p) { return p.Start > app->Session().CurrentJd; });
+                                   [&](const auto& p) { return p.Start > app->Session().Reading().NowJd; });
     ASSERT_NE(next, timeline.Periods.end());
     const std::string day = atlas::CivilTimeText("America/New_York", next->Start).value_or("").substr(0, 10);
     EXPECT_TRUE(Text(Result(), "lblTimelinePosition").endsWith(QString::fromStdString("begins on " + day + ".")))
@@ -787,7 +787,7 @@ TEST_F(Desktop, BadFilesChangeNothing) {
     EnterGreenwichBirth();
     Click(Main(), "cmdRashi");
     Click(Result(), "cmdBack");
-    const auto reading = app->Session().RashiReading;
+    const auto reading = app->Session().Reading().RashiReading;
     for (const std::string& path : {write("empty.vss", {}), write("plain.vss", "Kataka\r\n"),
                                     write("upper.VSS", app::SavedReadingContent("Mesha")),
                                     dir.filePath("missing.vss").toStdString(), dir.path().toStdString() + "/x.vss"}) {
@@ -796,8 +796,8 @@ TEST_F(Desktop, BadFilesChangeNothing) {
         EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Please Check The File.", MessageIcon::Error}})) << path;
         EXPECT_EQ(Result(), nullptr) << path;
         ASSERT_NE(Main(), nullptr) << path;
-        EXPECT_EQ(app->Session().RashiReading, reading) << path;
-        EXPECT_EQ(app->Session().MoonSign, "Kataka") << path;
+        EXPECT_EQ(app->Session().Reading().RashiReading, reading) << path;
+        EXPECT_EQ(app->Session().Reading().MoonSign, "Kataka") << path;
         prompt.Messages.clear();
     }
     Click(Main(), "cmdOpen");  // cancelled
