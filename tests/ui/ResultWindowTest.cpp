@@ -1,0 +1,331 @@
+// The result window driven as a user drives it: saving and opening, the
+// verdict and its notes, the timeline, files that cannot be read.
+#include "DesktopFixture.hpp"
+
+namespace {
+
+using namespace uitest;
+
+TEST_F(Desktop, SaveAndOpenRoundTripThroughRealFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    const std::string path = dir.filePath("asha.vss").toStdString();
+    files.Paths.push_back(path);
+    Click(Result(), "cmdSave");
+    ASSERT_EQ(files.Shown.size(), 1u);
+    EXPECT_EQ(files.Shown[0].Title, "Save Your Vedic Sade Sati Details");
+    EXPECT_EQ(files.Shown[0].DefaultExtension, "vss");
+    QFile saved(QString::fromStdString(path));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const std::string bytes = saved.readAll().toStdString();
+    EXPECT_TRUE(bytes.starts_with(app::SavedReadingContent("Kataka")));
+    EXPECT_NE(bytes.find("\r\nname=Asha Rao\r\n"), std::string::npos);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+
+    // Cancelling changes nothing and says nothing.
+    Find<QAction>(Result(), "mnuSave")->trigger();
+    EXPECT_TRUE(prompt.Messages.empty());
+
+    // Back to the input window, then open the file. Saturn is told for the
+    // clock's moment: 22 February 2011.
+    Click(Result(), "cmdBack");
+    EXPECT_EQ(Result(), nullptr);
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Main()->FrontPanel(), 0);
+    files.Paths.push_back(path);
+    Click(Main(), "cmdOpen");
+    EXPECT_EQ(files.Shown.back().Title, "Select the source file");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Main(), nullptr) << "opening closes the input window";
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(Text(Result(), "lblVedicName"), "Kataka");
+    EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Virgo Sign.");
+    // The file restores the person: the birth as saved, the current day at
+    // the clock's moment.
+    EXPECT_EQ(Text(Result(), "lblCaption(0)"), "Asha Rao");
+    EXPECT_EQ(Text(Result(), "lblCaption(1)"), "April 12, 1992");
+    EXPECT_EQ(Text(Result(), "lblCaption(6)"), "February 22, 2011");
+    EXPECT_EQ(Find(Result(), "lblNoDetails", false), nullptr);
+
+    // Back To Main creates the input window again, holding that person.
+    Click(Result(), "cmdBack");
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtName")->text(), "Asha Rao");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtLatD(0)")->text(), "51");
+    EXPECT_TRUE(Find<QRadioButton>(Main(), "optLong(1)")->isChecked());
+    EXPECT_EQ(Find<QComboBox>(Main(), "cboYear(0)")->currentText(), "1992");
+}
+
+TEST_F(Desktop, ASavedReadingKeepsTheChosenPlace) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Main()->ShowPanel(0);
+    Main()->SetPlaceChoice(
+        0, atlas::PlaceChoice{"Chennai", "Tamil Nadu", "India", "IN", "Asia/Kolkata", 13.0878, 80.2785, false});
+    Click(Main(), "cmdNext");
+    Click(Main(), "cmdRashi");
+    const std::string path = dir.filePath("chennai.vss").toStdString();
+    files.Paths.push_back(path);
+    Click(Result(), "cmdSave");
+    Click(Result(), "cmdBack");
+    files.Paths.push_back(path);
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    Click(Result(), "cmdBack");
+    ASSERT_NE(Main(), nullptr);
+    const auto place = Main()->PlaceChoiceOf(0);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(place->ZoneId, "Asia/Kolkata");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtCity(0)")->text(), "Chennai");
+    // The current day's place was left empty: the birth place stood for it, as restored.
+    ASSERT_TRUE(Main()->PlaceChoiceOf(1).has_value());
+    EXPECT_EQ(Main()->PlaceChoiceOf(1)->ZoneId, "Asia/Kolkata");
+}
+
+TEST_F(Desktop, TimelineDatesOnTheChosenPlacesClocks) {
+    // The current day in New York on 1 July 2026: its dates are on New York's
+    // clocks, daylight saving included, in summer and in winter alike.
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Choose("cboMonth(1)", 6);
+    Choose("cboDate(1)", 0);
+    Choose("cboYear(1)", 2026 - 1901);
+    Main()->SetPlaceChoice(1, atlas::PlaceChoice{"New York City", "New York", "United States", "US", "America/New_York",
+                                                 40.7143, -74.006, false});
+    Click(Main(), "cmdRashi");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("on the clocks of America/New_York"));
+    // The first row, the Ashtama Dhaiya at birth, starts as New York's clocks showed it.
+    auto* table = Find<QTableWidget>(Result(), "tblTimeline");
+    const reading::Timeline& timeline = app->Session().Reading().Timeline;
+    const double start = timeline.Dhaiya.front().Start;
+    EXPECT_EQ(table->item(0, 3)->text().toStdString(),
+              atlas::CivilTimeText("America/New_York", start).value_or("").substr(0, 16));
+    // The sentence above the table dates on the same clocks: the next Sade
+    // Sati (Saturn into Mithuna, 2032) begins on New York's date.
+    const auto next = std::find_if(timeline.Periods.begin(), timeline.Periods.end(),
+                                   [&](const auto& p) { return p.Start > app->Session().Reading().NowJd; });
+    ASSERT_NE(next, timeline.Periods.end());
+    const std::string day = atlas::CivilTimeText("America/New_York", next->Start).value_or("").substr(0, 10);
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").endsWith(QString::fromStdString("begins on " + day + ".")))
+        << Text(Result(), "lblTimelinePosition").toStdString();
+}
+
+TEST_F(Desktop, AOneLineFileSaysItHoldsNoBirthDetails) {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "old.vss", app::SavedReadingContent("Simha"));
+    ASSERT_TRUE(app->Start());
+    Type("txtName", "Someone Else");
+    files.Paths.push_back(path.toStdString());
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Text(Result(), "lblNoDetails"), "This saved reading holds no birth details.");
+    EXPECT_EQ(Text(Result(), "lblCaption(0)"), "") << "never another person's name";
+    EXPECT_EQ(Text(Result(), "lblCaption(1)"), "");
+}
+
+TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
+    // Born in Mumbai on 18 March 1985; read on 31 March 2025 at noon, when
+    // the classic theory still has Saturn in Kumbha.
+    ASSERT_TRUE(app->Start());
+    EnterBirth({"M", 3, 18, 1985, 12, "5", "30", "72", "50", false, "18", "58"});
+    ChooseCurrentDay(3, 31, 2025, 12);
+    Click(Main(), "cmdRashi");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are passing though Sade Sati.");
+    EXPECT_TRUE(Text(Result(), "lblDisagreement")
+                    .endsWith("By the Swiss Ephemeris the verdict would be: You are not "
+                              "passing though Sade Sati."));
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("By the Swiss Ephemeris: You are not in Sade Sati"));
+    Click(Result(), "cmdUsePrecise");
+    Settle();
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(app->Session().Settings.Ephemeris, engine::Ephemeris::Precise);
+    EXPECT_EQ(settings.ReadText("Settings", "Ephemeris"), "Precise");
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuPrecise")->isChecked());
+    EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are not passing though Sade Sati.");
+    EXPECT_EQ(Find(Result(), "fraDisagreement", false), nullptr);
+    EXPECT_TRUE(
+        Text(Result(), "lblKeyFacts").contains("By the Swiss Ephemeris: the next Sade Sati begins on 2046-12-08."));
+}
+
+TEST_F(Desktop, AReadingOpenedFromAFileTellsTodaysStatus) {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "simha.vss", app::SavedReadingContent("Simha"));
+    ASSERT_TRUE(app->Start());
+    files.Paths.push_back(path.toStdString());
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    // Saturn in Kanya on 22 February 2011 is the second sign from Simha.
+    EXPECT_EQ(Text(Result(), "lblSadeSati(2)"), "You are passing though Sade Sati.");
+    EXPECT_EQ(Text(Result(), "lblSadeSati(3)"), "Your Saturn is in Virgo Sign.");
+    EXPECT_EQ(Text(Result(), "lblResult(1)"), "Leo");
+}
+
+TEST_F(Desktop, BadFilesChangeNothing) {
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const std::string& bytes) {
+        return WriteFile(dir, name, bytes).toStdString();
+    };
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    Click(Result(), "cmdBack");
+    const auto reading = app->Session().Reading().RashiReading;
+    for (const std::string& path : {write("empty.vss", {}), write("plain.vss", "Kataka\r\n"),
+                                    write("upper.VSS", app::SavedReadingContent("Mesha")),
+                                    dir.filePath("missing.vss").toStdString(), dir.path().toStdString() + "/x.vss"}) {
+        files.Paths.push_back(path);
+        Click(Main(), "cmdOpen");
+        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Please Check The File.", MessageIcon::Error}})) << path;
+        EXPECT_EQ(Result(), nullptr) << path;
+        ASSERT_NE(Main(), nullptr) << path;
+        EXPECT_EQ(app->Session().Reading().RashiReading, reading) << path;
+        EXPECT_EQ(app->Session().Reading().MoonSign, "Kataka") << path;
+        prompt.Messages.clear();
+    }
+    Click(Main(), "cmdOpen");  // cancelled
+    EXPECT_TRUE(prompt.Messages.empty());
+}
+
+// A pipe without a writer (first: a program that waited on it would stop
+// here), a link to an endless device and a file far larger than a reading:
+// "Please Check The File." at once.
+TEST_F(Desktop, SpecialFilesAreRefusedAtOnce) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.vss")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.vss")));
+    WriteFile(dir, "large.vss", app::SavedReadingContent("Mesha") + std::string(2 << 20, '\n'));
+    ASSERT_TRUE(app->Start());
+    for (const char* name : {"pipe.vss", "zero.vss", "large.vss"}) {
+        files.Paths.push_back(dir.filePath(name).toStdString());
+        Click(Main(), "cmdOpen");
+        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"Please Check The File.", MessageIcon::Error}})) << name;
+        EXPECT_EQ(Result(), nullptr) << name;
+        prompt.Messages.clear();
+    }
+}
+
+TEST_F(Desktop, ReadOnlyFileIsNotOverwritten) {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "kept.vss", "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    files.Paths.push_back(path.toStdString());
+    Click(Result(), "cmdSave");
+    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.", MessageIcon::Error}}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old");
+}
+
+TEST_F(Desktop, FailedSaveSaysSoAndLeavesNothingBehind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    QDir(dir.path()).mkpath("taken.vss/inside");
+    for (const QString& target : {dir.filePath("missing/x.vss"), dir.filePath("taken.vss")}) {
+        files.Paths.push_back(target.toStdString());
+        Click(Result(), "cmdSave");
+        EXPECT_EQ(prompt.Messages,
+                  (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.", MessageIcon::Error}}));
+        prompt.Messages.clear();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"taken.vss"});
+}
+
+TEST_F(Desktop, ResultWindowNavigation) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    auto* tabs = Find<QTabWidget>(Result(), "TS");
+    auto* inner = Find<QTabWidget>(Result(), "TSRashi");
+    tabs->setCurrentIndex(3);
+    Settle();
+    EXPECT_EQ(Find(Result(), "cmdBackRashi(0)", false), nullptr);
+    EXPECT_EQ(Find(Result(), "cmdNextRashi(8)", false), nullptr);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(inner->currentIndex(), k);
+        Click(Result(), QStringLiteral("cmdNextRashi(%1)").arg(k));
+    }
+    EXPECT_EQ(inner->currentIndex(), 8);
+    EXPECT_EQ(inner->tabText(8), "About Software");
+    Click(Result(), "cmdBackRashi(8)");
+    EXPECT_EQ(inner->currentIndex(), 7);
+    inner->setCurrentIndex(1);
+    Click(Result(), "cmdBackRashi(1)");
+    EXPECT_EQ(inner->currentIndex(), 0);
+    // Help, About Software opens the about window, as the input window's does.
+    tabs->setCurrentIndex(0);
+    QString shown;
+    WithModal(
+        [&](QWidget* about) {
+            shown = about->objectName();
+            QTest::keyClick(about, Qt::Key_Escape);
+        },
+        [&] { Find<QAction>(Result(), "mnuAbout")->trigger(); });
+    EXPECT_EQ(shown, "frmAbout");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(Text(Result(), "lblProduct"), "DE Zazo Raza v1.0");
+}
+
+TEST_F(Desktop, TimelineTab) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();  // Kataka Moon, born 1992; today 22 February 2011
+    Click(Main(), "cmdRashi");
+    auto* tabs = Find<QTabWidget>(Result(), "TS");
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->tabText(4), "Timeline");
+    EXPECT_EQ(tabs->tabText(3), "Moon Sign (Rashi)");
+    tabs->setCurrentIndex(4);
+    Settle();
+    EXPECT_TRUE(Find(Result(), "picTimeline")->isVisible());
+    auto* table = Find<QTableWidget>(Result(), "tblTimeline");
+    ASSERT_GT(table->rowCount(), 10);
+    // Born with Saturn in Kumbha, the 8th from Kataka: the Ashtama Dhaiya
+    // comes first, then the periods and stretches in one order of time.
+    EXPECT_EQ(table->item(0, 0)->text(), "Dhaiya");
+    EXPECT_EQ(table->item(0, 1)->text(), "Ashtama Shani");
+    EXPECT_EQ(table->item(1, 0)->text(), "Sade Sati 1");
+    EXPECT_EQ(table->item(1, 1)->text(), "Whole period");
+    EXPECT_EQ(table->item(2, 1)->text(), "Rising");
+    EXPECT_EQ(table->item(2, 2)->text(), "Mithuna");
+    QStringList starts, notes;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 1)->text() != "Whole period") starts << table->item(row, 3)->text();
+        notes << table->item(row, 5)->text();
+    }
+    QStringList sorted = starts;
+    sorted.sort();
+    EXPECT_EQ(starts, sorted) << "stays in one order of time";
+    EXPECT_TRUE(notes.contains("Saturn's retrograde return")) << "a Rising row after a Peak row says why";
+    EXPECT_FALSE(table->tabKeyNavigation()) << "Tab leaves the table";
+    // Saturn in Kanya in 2011 is the third sign from Kataka: no Sade Sati.
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("By the Swiss Ephemeris: You are not in Sade Sati"));
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains("in universal time"));
+}
+
+TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "kumbha.vss", app::SavedReadingContent("Kumbha"));
+    clock.Now = {2026, 12, 12, 6, 0};
+    ASSERT_TRUE(app->Start());
+    files.Paths.push_back(path.toStdString());
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Text(Result(), "lblTimelinePosition")
+                    .startsWith("By the Swiss Ephemeris: You are in the Setting phase of Sade Sati (Saturn in Meena)"));
+    auto* table = Find<QTableWidget>(Result(), "tblTimeline");
+    // From 30 years before today to 60 after: 1996 to 2086.
+    EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
+}
+
+}  // namespace
