@@ -12,9 +12,9 @@ bool Blank(std::string_view text) { return engine::Trim(text).empty(); }
 
 std::optional<std::string_view> DateProblem(const PanelEntries& panel) {
     // On list positions: day position 0 is day 1; month position 1 is
-    // February. Divisible by 4 is the leap rule for 1901..2050.
+    // February. Divisible by 4 is the leap rule for the accepted years.
     const int day = ToInt16(panel.DayText).value_or(1);
-    const int year = ToInt16(panel.YearText).value_or(1901);
+    const int year = ToInt16(panel.YearText).value_or(FirstYear);
     const bool leap = year % 4 == 0;
     if (panel.MonthIndex == 1 && day > (leap ? 29 : 28)) return FebruaryMessage;
     const int month = panel.MonthIndex;

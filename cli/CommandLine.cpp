@@ -1,7 +1,9 @@
 // The parse step: the commands and their options as CLI11 reads them.
 #include <CLI/CLI.hpp>
 #include <cmath>
+
 #include <ostream>
+#include "app/PanelEntries.hpp"
 
 #include "cli/CommandOptions.hpp"
 #include "engine/PreciseEphemeris.hpp"
@@ -26,7 +28,8 @@ CLI::Validator FiniteRange(double min, double max) {
 void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, bool required,
                      bool momentRequired = true) {
     const std::string when = prefix == "birth" ? "of birth" : "of the current day";
-    auto* date = cmd->add_option("--" + prefix + "-date", o.Date, "date " + when + ", YYYY-MM-DD (1901..2050)");
+    auto* date = cmd->add_option("--" + prefix + "-date", o.Date,
+                                 "date " + when + ", YYYY-MM-DD (" + app::YearRangeText() + ")");
     auto* time = cmd->add_option("--" + prefix + "-time", o.Time, "local clock time " + when + ", HH:MM");
     if (momentRequired) {
         date->required();

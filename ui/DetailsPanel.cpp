@@ -106,7 +106,7 @@ void DetailsPanel::AddDateAndTime(QGridLayout* grid, int& row) {
     month->setObjectName(Indexed("cboMonth", panel_));
     for (const auto monthName : app::MonthNames) month->addItem(Q(monthName));
     day = NumberList(Indexed("cboDate", panel_), 1, 31, this);
-    year = NumberList(Indexed("cboYear", panel_), 1901, 2050, this);
+    year = NumberList(Indexed("cboYear", panel_), app::FirstYear, app::LastYear, this);
     year->setMaxVisibleItems(15);
     auto* date = new QHBoxLayout;
     date->addWidget(month, 2);
@@ -301,10 +301,10 @@ void DetailsPanel::SetEntries(const app::PanelEntries& e) {
 
 void DetailsPanel::SetPresent(const app::LocalMoment& now) {
     // Outside the years the lists offer, the start values stay.
-    if (now.Year < 1901 || now.Year > 2050) return;
+    if (now.Year < app::FirstYear || now.Year > app::LastYear) return;
     month->setCurrentIndex(now.Month - 1);
     day->setCurrentIndex(now.Day - 1);
-    year->setCurrentIndex(now.Year - 1901);
+    year->setCurrentIndex(now.Year - app::FirstYear);
     hour->setCurrentIndex(now.Hour);
     minute->setCurrentIndex(now.Minute);
     const app::ZoneTexts zone = app::ZoneTextsOf(now.StandardOffsetMinutes);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/Session.hpp"
+#include "report/Palette.hpp"
 #include "report/TimelineBand.hpp"
 #include "ui/Text.hpp"
 #include "wording/Reading.hpp"
@@ -126,7 +127,7 @@ QWidget* BuildTimelineTab(const app::ReadingFacts& facts) {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setBackground(QColor("#fde9c9"));
+                item->setBackground(QColor(QLatin1String(report::Colour("Highlight").data())));
             }
             table->setItem(row, c, item);
         }

@@ -106,7 +106,7 @@ void frmMain::CreateMenus() {
         entry->setChecked(app_.Session().Settings.Ephemeris == choice);
         entry->setToolTip(choice == engine::Ephemeris::Classic
                               ? QStringLiteral("The program's classic theory of the Moon and Saturn")
-                              : QStringLiteral("The Swiss Ephemeris with the Lahiri ayanamsa"));
+                              : QStringLiteral("The Swiss Ephemeris, with the ayanamsa chosen below"));
         ephemerides->addAction(entry);
         connect(entry, &QAction::triggered, &app_, [this, choice = choice] {
             app_.SetEphemeris(choice);

@@ -132,7 +132,7 @@ TEST_P(Fields, AreWrittenAsThePickerWritesThem) {
     e.LonMinText = std::to_string(lon.Minutes);
     e.East = !lon.Negative;
     app::BirthDetails record;
-    app::ApplyPanel(record, e, false);
+    app::ApplyPanel(record, e);
     EXPECT_EQ(app::ZoneMinutes(record), -r->Zone.OffsetMinutes()) << c.Name;
 }
 // source: offsets from the tz database; the texts written and the lines are
