@@ -443,6 +443,40 @@ TEST(CliTimeline, AnEphemerisFolderThatIsNotUtf8ShowsInTheJson) {
     });
 }
 
+// A precise reading whose planets' file is damaged: the built-in theory of
+// the Swiss Ephemeris answers (never a Moon and Saturn in Mesha), the file
+// and the fault are named on standard error and in the ephemeris text, and
+// the reading still succeeds.
+TEST(CliReading, ADamagedEphemerisFileHandsOverToTheBuiltInTheory) {
+    const std::vector<std::string> args{"reading",      "--name",      "Ravi",         "--birth-date", "1990-03-11",
+                                        "--birth-time", "22:30",       "--birth-zone", "-5:-30",       "--birth-lon",
+                                        "83:1E",        "--birth-lat", "25:19N",       "--now-date",   "2026-12-13",
+                                        "--now-time",   "10:00",       "--ephemeris",  "precise",      "--json"};
+    const Outcome good = RunCli(args);
+    ASSERT_EQ(good.code, 0) << good.err;
+    testsupport::RunInOwnProcess([&] {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("sadesati-damaged-ephe-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "sepl_18.se1", std::ios::binary) << std::string(5000, 'x');
+        std::ofstream(folder / "semo_18.se1", std::ios::binary) << "";
+        ::setenv("SADESATI_EPHE_PATH", folder.c_str(), 1);
+        const Outcome o = RunCli(args);
+        std::filesystem::remove_all(folder);
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_NE(o.err.find((folder / "se").string()), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find("the built-in theory of the Swiss Ephemeris answered instead"), std::string::npos)
+            << o.err;
+        const auto j = nlohmann::json::parse(o.out), expected = nlohmann::json::parse(good.out);
+        EXPECT_NE(j["ephemeris"].get<std::string>().find("built-in theory"), std::string::npos) << j["ephemeris"];
+        EXPECT_NE(j["ephemeris"].get<std::string>().find("damaged"), std::string::npos) << j["ephemeris"];
+        // The built-in theory gives the same signs as the files for these moments.
+        EXPECT_EQ(j["moonSign"], expected["moonSign"]);
+        EXPECT_EQ(j["saturnSign"], expected["saturnSign"]);
+        EXPECT_EQ(j["sadeSati"], expected["sadeSati"]);
+    });
+}
+
 // Wherever the present lies, the timeline's sentence tells the status the
 // precise reading gives for the same moment.
 struct SpanCase {

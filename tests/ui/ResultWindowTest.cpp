@@ -1,6 +1,8 @@
 // The result window driven as a user drives it: saving and opening, the
 // verdict and its notes, the timeline, files that cannot be read.
 #include "DesktopFixture.hpp"
+#include "fakes/FakeCalculationView.hpp"
+#include "fakes/Panels.hpp"
 
 namespace {
 
@@ -326,6 +328,42 @@ TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
     auto* table = Find<QTableWidget>(Result(), "tblTimeline");
     // From 30 years before today to 60 after: 1996 to 2086.
     EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace uitest;
+
+// A saved reading made with the precise ephemeris and the Raman ayanamsa is
+// shown by them, but opening it leaves the user's own choice (Classic,
+// Lahiri) in the Options menu and in the settings store.
+TEST_F(Desktop, AFilesSettingsApplyToThatReadingOnly) {
+    QTemporaryDir dir;
+    app::Session maker;
+    maker.Settings = {engine::Ephemeris::Precise, engine::AyanamsaChoice::Raman};
+    fakes::FakeCalculationView view;
+    view.Panels[0] = fakes::PanelOf({4, 12, 1992, 0, 0}, fakes::Greenwich);
+    view.Panels[1] = fakes::PanelOf({2, 22, 2011, 0, 0}, fakes::Greenwich);
+    ASSERT_TRUE(maker.RunCalculation(view));
+    const QString path = WriteFile(dir, "raman.vss", maker.SavedContent());
+
+    ASSERT_TRUE(app->Start());
+    app->OpenReadingFile(path.toStdString());
+    Settle();
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Text(Result(), "lblEphemeris").startsWith("Signs by the Swiss Ephemeris, Raman ayanamsa."))
+        << Text(Result(), "lblEphemeris").toStdString();
+    EXPECT_EQ(app->Session().Settings.Ephemeris, engine::Ephemeris::Classic);
+    EXPECT_EQ(app->Session().Settings.Ayanamsa, engine::AyanamsaChoice::Lahiri);
+    EXPECT_EQ(settings.Values.count({"Settings", "Ephemeris"}), 0u) << "nothing written to the store";
+    EXPECT_EQ(settings.Values.count({"Settings", "Ayanamsa"}), 0u);
+
+    Click(Result(), "cmdBack");
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuClassic")->isChecked());
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuAyanamsa_lahiri")->isChecked());
 }
 
 }  // namespace
