@@ -13,9 +13,12 @@
 namespace ui {
 
 std::shared_ptr<const atlas::Atlas> PlaceAtlas::BuiltIn() {
-    std::string error;
-    auto loaded = atlas::Atlas::BuiltIn(error);
-    if (!loaded) return nullptr;
+    auto loaded = atlas::Atlas::BuiltIn();
+    if (!loaded) {
+        // The City fields then only take places typed by hand; the log says why.
+        qWarning("sadesati-desktop: the built-in place list cannot be read: %s", loaded.Reason().c_str());
+        return nullptr;
+    }
     return std::make_shared<const atlas::Atlas>(std::move(*loaded));
 }
 
