@@ -14,6 +14,7 @@
 #include "ui/TimelineView.hpp"
 #include "ui/frmMain.hpp"
 #include "ui/frmResult.hpp"
+#include "wording/Reading.hpp"
 
 namespace ui {
 namespace {
@@ -51,7 +52,7 @@ void DesktopApp::SaveReportAsPdf() {
 void DesktopApp::PrintReport() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(report::PageSizeFor(QLocale::system()));
-    printer.setDocName(QStringLiteral("Sade Sati reading"));
+    printer.setDocName(Q(wording::Title(session_.Reading().Name)));
     QPrintDialog dialog(&printer, result_);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     if (dialog.exec() != QDialog::Accepted) return;
