@@ -68,6 +68,16 @@ app::PanelEntries EntriesAtPlace(const PanelOptions& o, const std::string& prefi
     return e;
 }
 
+// The --pdf path, checked before anything is read or written: a file name,
+// and not the file the command reads or saves (also through a link or a
+// hard link), which the report would replace.
+void CheckPdfTarget(const std::optional<std::string>& pdf, const std::string& other, const char* otherRole) {
+    if (!pdf) return;
+    if (pdf->empty()) throw BadOption("--pdf needs a file name");
+    if (!other.empty() && app::SameFile(*pdf, other))
+        throw BadOption("--pdf: '" + *pdf + "' is " + otherRole + "; the report would replace it");
+}
+
 }  // namespace
 
 int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
@@ -78,6 +88,7 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     const app::PanelEntries birthEntries = EntriesAtPlace(birth, "birth", birthPlace);
     const app::PanelEntries nowEntries = EntriesAtPlace(now, "now", nowPlace);
     const std::string saveTarget = o.Save ? SaveTarget(*o.Save) : std::string();
+    CheckPdfTarget(o.Pdf, saveTarget, "the file --save writes");
     OptionsView view(o.Name, birthEntries, nowEntries);
     app::Session session;
     session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
@@ -107,26 +118,29 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
         }
     }
     const ReportDetails details{o.Name, birthEntries, nowEntries};
-    if (!o.Pdf.empty() && WritePdfReport(session, &details, o.Pdf, 100, nowZone, err) != 0) return 1;
+    // A report that cannot be written leaves the reading saved, and prints nothing.
+    if (o.Pdf && WritePdfReport(session, &details, *o.Pdf, 100, nowZone, err) != 0) return 1;
     out << report.str();
     return 0;
 }
 
 int RunOpen(const OpenOptions& o, std::ostream& out, std::ostream& err) {
     const app::UtcMoment when = o.At.empty() ? SystemClockNow() : ParseUtc(o.At);
+    CheckPdfTarget(o.Pdf, o.Path, "the saved reading being read");
     const auto content = app::HasSavedReadingExtension(o.Path) ? app::ReadWholeFile(o.Path) : std::nullopt;
     app::Session session;
     if (!content || !session.OpenSavedReading(*content, when)) {
         err << app::CheckTheFileMessage << '\n';
         return 1;
     }
-    if (!o.Pdf.empty() && WritePdfReport(session, nullptr, o.Pdf, 100, std::string(), err) != 0) return 1;
+    if (o.Pdf && WritePdfReport(session, nullptr, *o.Pdf, 100, std::string(), err) != 0) return 1;
     if (o.Json) out << JsonText(SavedReadingJson(session)) << '\n';
     else WriteSavedReading(out, session, o.Path, when);
     return 0;
 }
 
 int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) {
+    CheckPdfTarget(o.Pdf, std::string(), "");
     app::Session session;
     session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
     session.Settings.Ayanamsa = ToAyanamsa(o.Ayanamsa);
@@ -176,8 +190,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     });
     facts.Disagreement = session.ClassicDisagreement();
     facts.Boundary = session.NatalMoonBoundary();
-    if (!o.Pdf.empty() && WritePdfReport(session, details ? &*details : nullptr, o.Pdf, o.Years, placeZone, err) != 0)
-        return 1;
+    if (o.Pdf && WritePdfReport(session, details ? &*details : nullptr, *o.Pdf, o.Years, placeZone, err) != 0) return 1;
     if (o.Json) out << JsonText(TimelineJson(session, facts, fromBirth)) << '\n';
     else WriteTimeline(out, session, facts, placeZone);
     return 0;

@@ -44,13 +44,14 @@ int WritePdfReport(app::Session& session, const ReportDetails* details, const st
         placeZone};
     const report::ReportData data = report::ReportFromSession(session, details ? &entered : nullptr, today,
                                                               timelineYears, placeZone.empty() ? nullptr : &clock);
-    const bool written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
+    const app::WriteResult written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
     if (application) {
         application.reset();
         qInstallMessageHandler(previous);
     }
-    if (!written) {
-        err << "sadesati: the report could not be written to " << path << '\n';
+    if (!written.Ok) {
+        // Why, as the system gave it, as for --save.
+        err << "sadesati: the report could not be written to " << path << ": " << written.Reason << '\n';
         return 1;
     }
     return 0;

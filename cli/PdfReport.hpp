@@ -19,7 +19,8 @@ struct ReportDetails {
 // A4 or Letter by the locale. `details` is null for a reading that has none
 // (a saved file, a Moon sign alone). The timeline is dated on the clocks of
 // `placeZone` when it names a zone, as the command's own output is. Returns
-// 0, or 1 with a message on `err` when the file cannot be written.
+// 0, or 1 with a message and the reason on `err` when the file cannot be
+// written.
 int WritePdfReport(app::Session& session, const ReportDetails* details, const std::string& path, double timelineYears,
                    const std::string& placeZone, std::ostream& err);
 

@@ -2,10 +2,7 @@
 // The scrambler gives every byte up to 170 back, a reading holds one of the
 // twelve sign names or none, a file gives back exactly what was written, and
 // opening agrees with the parser.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,21 +12,6 @@
 #include "app/SavedReading.hpp"
 #include "app/Session.hpp"
 #include "reading/SignTables.hpp"
-
-namespace {
-
-// A folder of this process's own for the files, removed at exit.
-const std::filesystem::path& WorkFolder() {
-    static const std::filesystem::path folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("sadesati-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
-        return path;
-    }();
-    return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using fuzz::Require;
@@ -61,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The open path: the bytes through a real file.
     // A new file each time: rewriting one in place makes some file systems
     // flush it to disk at every close.
-    const std::string path = (WorkFolder() / "reading.vss").string();
+    const std::string path = (fuzz::PrivateFolder() / "reading.vss").string();
     std::filesystem::remove(path);
     std::ofstream(path, std::ios::binary) << content;
     const std::optional<std::string> read = app::ReadWholeFile(path);
