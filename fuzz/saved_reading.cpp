@@ -1,7 +1,8 @@
 // The saved-reading format and the open path: any bytes as a file's content.
 // The scrambler gives every byte up to 170 back, a reading holds one of the
-// twelve sign names or none, a file gives back exactly what was written, and
-// opening agrees with the parser.
+// twelve sign names or none, a file gives back exactly what was written,
+// details that are accepted hold only what the entry forms' lists offer,
+// and opening agrees with the parser.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,20 @@
 #include "app/SavedReading.hpp"
 #include "app/Session.hpp"
 #include "reading/SignTables.hpp"
+
+namespace {
+
+// Whether a text is a plain decimal integer (digits only, no leading zero)
+// within low..high: checked here apart from the parser's own code.
+bool PlainIn(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 5 || (text.size() > 1 && text[0] == '0')) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    const int value = std::stoi(text);
+    return value >= low && value <= high;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using fuzz::Require;
@@ -35,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const app::SavedReadingFile file = app::ParseSavedReading(content);
     Require(file.MoonSign == sign, "the parser and the first-line reader agree");
     Require(!(file.Details && file.DetailsDamaged), "details are either read whole or damaged");
+    if (file.Details)
+        for (const app::PanelEntries& p : file.Details->Panels)
+            Require(p.MonthIndex >= 0 && p.MonthIndex <= 11 && PlainIn(p.DayText, 1, 31) &&
+                        PlainIn(p.YearText, 1901, 2050) && PlainIn(p.HourText, 0, 23) && PlainIn(p.MinuteText, 0, 59) &&
+                        p.DstState >= 0 && p.DstState <= 2,
+                    "accepted details hold a month, day, year, hour and minute the lists offer");
     if (file.Details && sign) {
         const app::SavedReadingFile again = app::ParseSavedReading(app::SavedReadingContent(*sign, *file.Details));
         Require(again.Details == file.Details, "saved details read back the same");

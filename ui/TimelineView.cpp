@@ -12,6 +12,7 @@
 #include "app/Session.hpp"
 #include "atlas/ZoneTime.hpp"
 #include "report/TimelineBand.hpp"
+#include "ui/Look.hpp"
 #include "ui/Text.hpp"
 
 namespace ui {
@@ -87,7 +88,7 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(8);
 
-    auto* position = new QLabel(Q(facts.Position), frame);
+    auto* position = PlainLabel(Q(facts.Position), frame);
     position->setObjectName(QStringLiteral("lblTimelinePosition"));
     position->setWordWrap(true);
     position->setProperty("role", QStringLiteral("alert"));
@@ -100,13 +101,13 @@ QWidget* BuildTimelineTab(const TimelineFacts& facts) {
                                      : QStringLiteral(", in the current day's time zone.");
     if (!facts.Ayanamsa.empty()) note += QLatin1Char(' ') + Q(facts.Ayanamsa);
     if (facts.Disagreement) note += QLatin1Char(' ') + Q(*facts.Disagreement);
-    auto* source = new QLabel(note, frame);
+    auto* source = PlainLabel(note, frame);
     source->setObjectName(QStringLiteral("lblTimelineNote"));
     source->setWordWrap(true);
     source->setProperty("role", QStringLiteral("source"));
     column->addWidget(source);
     if (facts.MoonBoundary) {
-        auto* boundary = new QLabel(Q(*facts.MoonBoundary), frame);
+        auto* boundary = PlainLabel(Q(*facts.MoonBoundary), frame);
         boundary->setObjectName(QStringLiteral("lblTimelineBoundary"));
         boundary->setWordWrap(true);
         boundary->setProperty("note", true);
