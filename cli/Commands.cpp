@@ -85,6 +85,16 @@ app::PanelEntries EntriesAtPlace(const PanelOptions& o, const std::string& prefi
     return e;
 }
 
+// The --pdf path, checked before anything is read or written: a file name,
+// and not the file the command reads or saves (also through a link or a
+// hard link), which the report would replace.
+void CheckPdfTarget(const std::optional<std::string>& pdf, const std::string& other, const char* otherRole) {
+    if (!pdf) return;
+    if (pdf->empty()) throw BadOption("--pdf needs a file name");
+    if (!other.empty() && app::SameFile(*pdf, other))
+        throw BadOption("--pdf: '" + *pdf + "' is " + otherRole + "; the report would replace it");
+}
+
 }  // namespace
 
 int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
@@ -95,6 +105,7 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     const app::PanelEntries birthEntries = EntriesAtPlace(birth, "birth", birthPlace);
     const app::PanelEntries nowEntries = EntriesAtPlace(now, "now", nowPlace);
     const std::string saveTarget = o.Save ? SaveTarget(*o.Save) : std::string();
+    CheckPdfTarget(o.Pdf, saveTarget, "the file --save writes");
     OptionsView view(o.Name, birthEntries, nowEntries);
     app::Session session;
     session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
@@ -120,13 +131,15 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
-    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
+    // A report that cannot be written leaves the reading saved, and prints nothing.
+    if (o.Pdf && WritePdfReport(facts, *o.Pdf, err) != 0) return 1;
     out << report.str();
     return 0;
 }
 
 int RunOpen(const OpenOptions& o, std::ostream& out, std::ostream& err) {
     const app::UtcMoment when = o.At.empty() ? SystemClockNow() : ParseUtc(o.At);
+    CheckPdfTarget(o.Pdf, o.Path, "the saved reading being read");
     const auto content = app::HasSavedReadingExtension(o.Path) ? app::ReadWholeFile(o.Path) : std::nullopt;
     app::Session session;
     if (!content) {
@@ -139,13 +152,14 @@ int RunOpen(const OpenOptions& o, std::ostream& out, std::ostream& err) {
     }
     const app::ReadingFacts& facts = session.Reading();
     TellEphemerisFault(facts, err);
-    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
+    if (o.Pdf && WritePdfReport(facts, *o.Pdf, err) != 0) return 1;
     if (o.Json) out << JsonText(SavedReadingJson(facts)) << '\n';
     else WriteSavedReading(out, facts, o.Path, when);
     return 0;
 }
 
 int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) {
+    CheckPdfTarget(o.Pdf, std::string(), "");
     app::Session session;
     session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
     session.Settings.Ayanamsa = ToAyanamsa(o.Ayanamsa);
@@ -186,7 +200,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     }
     const app::ReadingFacts& facts = session.Reading();
     TellEphemerisFault(facts, err);
-    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
+    if (o.Pdf && WritePdfReport(facts, *o.Pdf, err) != 0) return 1;
     if (o.Json) out << JsonText(TimelineJson(facts, fromBirth)) << '\n';
     else WriteTimeline(out, facts);
     return 0;

@@ -434,9 +434,10 @@ QByteArray PdfBytes(const ReportData& data, const QPageSize& pageSize) {
     return buffer.data();
 }
 
-bool WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize) {
+app::WriteResult WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize) {
     const QByteArray bytes = PdfBytes(data, pageSize);
-    return !bytes.isEmpty() && app::WriteFileAtomically(path, bytes.toStdString());
+    if (bytes.isEmpty()) return {false, "The report could not be drawn."};
+    return app::WriteFileAtomicallyWithReason(path, bytes.toStdString());
 }
 
 }  // namespace report

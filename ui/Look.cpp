@@ -83,6 +83,13 @@ void ApplyLook(QApplication& application) {
     application.setStyleSheet(sheet);
 }
 
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
 LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool wrap)
     : QLabel(text, parent) {
     setObjectName(objectName);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include "ui/Text.hpp"
 
@@ -52,7 +53,8 @@ QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
     const atlas::Place* p = PlaceAt(index.row());
     if (!p) return {};
     if (role == Qt::EditRole) return Q(p->Name);
-    if (role == Qt::ToolTipRole) return Q(p->ZoneId);
+    // A tool tip takes HTML when it looks like HTML: this one is escaped.
+    if (role == Qt::ToolTipRole) return Qt::convertFromPlainText(Q(p->ZoneId));
     if (role != Qt::DisplayRole) return {};
     // "Mumbai, Maharashtra, India (Bombay)"
     QString text = Q(p->Title());

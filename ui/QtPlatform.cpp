@@ -48,6 +48,8 @@ std::optional<std::string> RunDialog(QFileDialog::AcceptMode mode, const app::Fi
 
 void QtUserPrompt::ShowMessage(std::string_view text, app::MessageIcon icon) {
     QMessageBox box(ToQt(icon), Q(app::ApplicationTitle), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+    // A message may name an address or what the user typed: shown as it is.
+    box.setTextFormat(Qt::PlainText);
     // An address in a message can be copied.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
@@ -56,6 +58,7 @@ void QtUserPrompt::ShowMessage(std::string_view text, app::MessageIcon icon) {
 bool QtUserPrompt::AskYesNo(std::string_view text, app::MessageIcon icon) {
     QMessageBox box(ToQt(icon), Q(app::ApplicationTitle), Q(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 

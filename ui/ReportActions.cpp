@@ -45,7 +45,7 @@ report::ReportData DesktopApp::CurrentReport() {
 void DesktopApp::SaveReportAsPdf() {
     const std::optional<std::string> path = services_.Files.ChooseSaveFile(PdfDialog);
     if (!path || path->empty()) return;
-    if (!report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system())))
+    if (!report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system())).Ok)
         Prompt().ShowMessage(PdfNotSavedMessage, app::MessageIcon::Error);
 }
 

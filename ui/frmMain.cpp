@@ -29,7 +29,7 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     QVBoxLayout* column = ProgramWindowColumn(this, QStringLiteral("frmMain"), QMargins(16, 12, 16, 12), 10);
     QWidget* central = column->parentWidget();
 
-    auto* intro = new QLabel(
+    auto* intro = PlainLabel(
         QStringLiteral("Shani Sade Sati is the relative position of Moon (Rashi) in your birth chart and the current "
                        "position of Saturn or Shani. Sade Sati literally means seven and a half. This period may be "
                        "inauspicious with lots of challenges and obstacles. But nothing is impossible. There will be "

@@ -411,6 +411,79 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedDetails, testing::Values(
     testsupport::RowName{});
 // clang-format on
 
+// A day, year, hour or minute that no list of the entry forms offers, in a
+// file whose Moon sign those very entries give (the entry checks let them
+// through, as a hand-made file would hold them): the details part is
+// damaged, and the file opens on its Moon sign alone with the note, never
+// as "born 1992-04-99".
+struct OutOfListCase {
+    const char* Name;
+    int Panel;
+    std::string PanelEntries::*Field;
+    const char* Key;
+    const char* Text;
+};
+
+class OutOfListEntry : public SessionTest, public testing::WithParamInterface<OutOfListCase> {};
+
+TEST_P(OutOfListEntry, MarksTheDetailsDamaged) {
+    const OutOfListCase& c = GetParam();
+    view.Name = "Asha";
+    // A good file with the entry written over as someone might edit it.
+    const std::string good = view.Panels[c.Panel].*c.Field;
+    ASSERT_TRUE(session.RunCalculation(view));
+    std::string content = session.SavedContent();
+    const std::string entry = "\r\n" + std::string(c.Key) + "=";
+    const std::size_t at = content.find(entry + good + "\r\n");
+    ASSERT_NE(at, std::string::npos) << content;
+    content.replace(at + entry.size(), good.size(), c.Text);
+    const SavedReadingFile file = ParseSavedReading(content);
+    EXPECT_TRUE(file.DetailsDamaged);
+    EXPECT_FALSE(file.Details.has_value());
+    Session opened;
+    ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2011, 2, 22, 0, 0}));
+    EXPECT_FALSE(opened.Reading().HasDetails);
+    EXPECT_EQ(wording::DetailsNote(opened.Reading()), "The birth details in this file could not be read.");
+    EXPECT_EQ(opened.Reading().MoonSign, session.Reading().MoonSign);
+}
+
+// source: the entry forms' lists (day 1..31, year 1901..2050, hour 0..23,
+// minute 0..59, each item a plain integer); the first rows are the security
+// review's examples.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, OutOfListEntry, testing::Values(
+    OutOfListCase{"Day99",              0, &PanelEntries::DayText,    "birth.day",    "99"},
+    OutOfListCase{"Hour99",             0, &PanelEntries::HourText,   "birth.hour",   "99"},
+    OutOfListCase{"Minute999",          0, &PanelEntries::MinuteText, "birth.minute", "999"},
+    OutOfListCase{"Year32767",          0, &PanelEntries::YearText,   "birth.year",   "32767"},
+    OutOfListCase{"Year1900",           0, &PanelEntries::YearText,   "birth.year",   "1900"},
+    OutOfListCase{"Day0",               0, &PanelEntries::DayText,    "birth.day",    "0"},
+    OutOfListCase{"DayWithAFraction",   0, &PanelEntries::DayText,    "birth.day",    "12.0"},
+    OutOfListCase{"DayWithASign",       0, &PanelEntries::DayText,    "birth.day",    "+12"},
+    OutOfListCase{"DayWithALeadingZero",0, &PanelEntries::DayText,    "birth.day",    "012"},
+    OutOfListCase{"DayWithABlank",      0, &PanelEntries::DayText,    "birth.day",    " 12"},
+    OutOfListCase{"NowHour24",          1, &PanelEntries::HourText,   "now.hour",     "24"},
+    OutOfListCase{"NowMinute60",        1, &PanelEntries::MinuteText, "now.minute",   "60"}),
+    testsupport::RowName{});
+// clang-format on
+
+// The month and the daylight-saving state are plain integers too.
+TEST_F(SessionTest, AMonthOrDaylightSavingThatIsNoPlainIntegerIsDamage) {
+    view.Name = "Asha";
+    ASSERT_TRUE(session.RunCalculation(view));
+    const std::string content = session.SavedContent();
+    for (const auto& [from, to] : {std::pair{"birth.month=4", "birth.month=4.0"},
+                                   {"birth.month=4", "birth.month= 4"},
+                                   {"birth.dst=0", "birth.dst=+0"},
+                                   {"now.dst=0", "now.dst=0e0"}}) {
+        std::string damaged = content;
+        ASSERT_NE(damaged.find(from), std::string::npos) << from;
+        damaged.replace(damaged.find(from), std::string_view(from).size(), to);
+        EXPECT_TRUE(ParseSavedReading(damaged).DetailsDamaged) << to;
+    }
+    EXPECT_FALSE(ParseSavedReading(content).DetailsDamaged);
+}
+
 TEST(MinutesText, ReadsWell) {
     EXPECT_EQ(wording::MinutesText(0), "less than a minute");
     EXPECT_EQ(wording::MinutesText(1), "1 minute");
