@@ -62,7 +62,7 @@ bool WriteAll(int fd, const std::string& content) {
 // The system's message for an error number.
 std::string ErrorText(int error) { return std::system_category().message(error); }
 
-WriteResult Failed(std::string reason) { return {false, std::move(reason)}; }
+engine::Result<void> Failed(std::string reason) { return engine::Failure{std::move(reason)}; }
 
 // A folder that anyone may write to and in which only an entry's owner may
 // remove or rename it: /tmp, /var/tmp.
@@ -181,7 +181,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return content;
 }
 
-WriteResult WriteFileAtomicallyWithReason(const std::string& path, const std::string& content) {
+engine::Result<void> WriteFileAtomically(const std::string& path, const std::string& content) {
     std::string refused;
     const std::optional<fs::path> target = FinalTarget(path, refused);
     if (!target) return Failed(refused);
@@ -232,11 +232,7 @@ WriteResult WriteFileAtomicallyWithReason(const std::string& path, const std::st
     // The new name on disk too.
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0) ::fsync(dir.Get());
-    return {true, {}};
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    return WriteFileAtomicallyWithReason(path, content).Ok;
+    return {};
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Result.hpp"
+
 namespace app {
 
 // A saved reading is a few bytes; anything larger than this is not one.
@@ -27,14 +29,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // is removed and the result says why: the system's message for the call
 // that failed ("Permission denied", "No space left on device") or one of
 // this program's for a target it will not replace.
-struct WriteResult {
-    bool Ok = false;
-    std::string Reason;  // empty when Ok
-};
-WriteResult WriteFileAtomicallyWithReason(const std::string& path, const std::string& content);
-
-// The same, true when written; the reason is dropped.
-bool WriteFileAtomically(const std::string& path, const std::string& content);
+engine::Result<void> WriteFileAtomically(const std::string& path, const std::string& content);
 
 // Whether two paths name one file: the same device and inode, links
 // followed, so that a link to the file or a hard link of it is the same

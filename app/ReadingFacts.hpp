@@ -80,6 +80,7 @@ struct ReadingFacts {
     bool HasDetails = false;
     std::array<PlaceFacts, 2> Places;  // birth, current day
     DetailsProblem DetailsNote = DetailsProblem::None;
+    std::string DetailsFault;  // what could not be read, when known
 
     // The moments (UT): the birth's is empty for a reading opened without
     // details.

@@ -76,7 +76,9 @@ constexpr std::array<TextKey, 14> PanelTextKeys{{
 }};
 constexpr std::array<std::string_view, 2> PanelPrefixes{"birth.", "now."};
 
-std::optional<SavedDetails> ParseDetails(std::string_view rest) {
+// The second part of a file, or what is wrong with it.
+engine::Result<SavedDetails> ParseDetails(std::string_view rest) {
+    const auto damaged = [](std::string why) { return engine::Failure{std::move(why)}; };
     std::map<std::string, std::string, std::less<>> values;
     bool first = true;
     while (!rest.empty()) {
@@ -86,19 +88,20 @@ std::optional<SavedDetails> ParseDetails(std::string_view rest) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty()) continue;
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) return std::nullopt;
+        if (equals == std::string_view::npos) return damaged("a line without '='");
         const std::string_view key = line.substr(0, equals);
         const auto value = Unescaped(line.substr(equals + 1));
-        if (!value) return std::nullopt;
+        if (!value) return damaged("a value with an unknown escape: " + std::string(key));
         if (first) {
             // The header: a later version is not guessed at.
-            if (key != DetailsHeader || *value != std::to_string(SavedDetailsVersion)) return std::nullopt;
+            if (key != DetailsHeader || *value != std::to_string(SavedDetailsVersion))
+                return damaged("not details of a version this program knows");
             first = false;
             continue;
         }
-        if (!values.emplace(std::string(key), *value).second) return std::nullopt;  // a key twice
+        if (!values.emplace(std::string(key), *value).second) return damaged(std::string(key) + " given twice");
     }
-    if (first) return std::nullopt;
+    if (first) return damaged("no details");
     const auto take = [&](const std::string& key) -> const std::string* {
         const auto it = values.find(key);
         return it == values.end() ? nullptr : &it->second;
@@ -106,12 +109,13 @@ std::optional<SavedDetails> ParseDetails(std::string_view rest) {
     SavedDetails d;
     const std::string* name = take("name");
     const std::string* ephemeris = take("ephemeris");
-    if (!name || !ephemeris || (*ephemeris != "classic" && *ephemeris != "precise")) return std::nullopt;
+    if (!name || !ephemeris || (*ephemeris != "classic" && *ephemeris != "precise"))
+        return damaged("no name, or no ephemeris this program knows");
     d.Name = *name;
     d.Settings.Ephemeris = *ephemeris == "precise" ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
     if (const std::string* ayanamsa = take("ayanamsa")) {
         const engine::AyanamsaRow* row = engine::AyanamsaByKey(*ayanamsa);
-        if (!row) return std::nullopt;
+        if (!row) return damaged("an ayanamsa this program does not know: " + *ayanamsa);
         d.Settings.Ayanamsa = row->Choice;
     }
     for (std::size_t p = 0; p < 2; ++p) {
@@ -121,26 +125,28 @@ std::optional<SavedDetails> ParseDetails(std::string_view rest) {
         const std::string* dst = take(prefix + "dst");
         const std::string* lonDir = take(prefix + "lonDir");
         const std::string* latDir = take(prefix + "latDir");
-        if (!month || !dst || !lonDir || !latDir) return std::nullopt;
+        if (!month || !dst || !lonDir || !latDir) return damaged(prefix + "month, dst, lonDir or latDir missing");
         // Plain integers, as written.
-        if (!IsListItem(*month, MonthList) || !IsListItem(*dst, {0, 2})) return std::nullopt;
-        if ((*lonDir != "E" && *lonDir != "W") || (*latDir != "N" && *latDir != "S")) return std::nullopt;
+        if (!IsListItem(*month, MonthList) || !IsListItem(*dst, {0, 2}))
+            return damaged(prefix + "month or " + prefix + "dst out of range");
+        if ((*lonDir != "E" && *lonDir != "W") || (*latDir != "N" && *latDir != "S"))
+            return damaged(prefix + "lonDir or " + prefix + "latDir not E, W, N or S");
         e.MonthIndex = std::stoi(*month) - 1;
         e.DstState = std::stoi(*dst);
         e.East = *lonDir == "E";
         e.South = *latDir == "S";
         if (const std::string* fromPlace = take(prefix + "zoneSigned")) {
-            if (*fromPlace != "1") return std::nullopt;
+            if (*fromPlace != "1") return damaged(prefix + "zoneSigned other than 1");
             e.ZoneSigned = true;
         }
         for (const TextKey& k : PanelTextKeys) {
             const std::string* value = take(prefix + std::string(k.Key));
-            if (!value && k.Required) return std::nullopt;
+            if (!value && k.Required) return damaged(prefix + std::string(k.Key) + " missing");
             e.*(k.Field) = value ? *value : std::string();
         }
         // The day, year, hour and minute came from the entry forms' lists:
         // anything else is damage, not a date to show or compute with.
-        if (!ListEntriesValid(e)) return std::nullopt;
+        if (!ListEntriesValid(e)) return damaged(prefix + "day, year, hour or minute not one of the lists' items");
     }
     return d;
 }
@@ -185,8 +191,10 @@ SavedReadingFile ParseSavedReading(std::string_view content) {
     if (content[end] == '\r' && next < content.size() && content[next] == '\n') ++next;
     const std::string_view rest = content.substr(next);
     if (rest.find_first_not_of("\r\n") == std::string_view::npos) return file;
-    file.Details = ParseDetails(rest);
-    file.DetailsDamaged = !file.Details;
+    auto details = ParseDetails(rest);
+    file.DetailsDamaged = !details;
+    if (details) file.Details = std::move(*details);
+    else file.DetailsFault = details.Reason();
     return file;
 }
 

@@ -72,6 +72,7 @@ struct SavedReadingFile {
     std::optional<std::string> MoonSign;
     std::optional<SavedDetails> Details;
     bool DetailsDamaged = false;  // a second part that could not be read
+    std::string DetailsFault;     // what is wrong with it
 };
 SavedReadingFile ParseSavedReading(std::string_view content);
 

@@ -206,7 +206,7 @@ engine::Result<ReadingFacts> Session::Calculate(app::BirthDetails& record, const
 }
 
 engine::Result<ReadingFacts> Session::Told(const std::string& moonSign, const UtcMoment& now, long zoneMinutes,
-                                           DetailsProblem problem) {
+                                           DetailsProblem problem, const std::string& fault) {
     const bool precise = Settings.Ephemeris == engine::Ephemeris::Precise;
     engine::PreciseEphemeris& ephemeris = Ephemeris(Settings.Ayanamsa);
     ReadingFacts f;
@@ -222,6 +222,7 @@ engine::Result<ReadingFacts> Session::Told(const std::string& moonSign, const Ut
     }
     f.Ephemeris = precise ? ephemeris.Description() : "Classic theory";
     f.DetailsNote = problem;
+    f.DetailsFault = fault;
     f.RashiReading = reading_.RashiReading;
     std::string consumed = f.SaturnSign;
     reading::ComposeReading(f.RashiReading, f.MoonSign, consumed);
@@ -322,6 +323,7 @@ engine::Result<void> Session::OpenSavedReading(std::string_view fileContent, con
     if (!file.MoonSign) return engine::Failure{std::string(CheckTheFileMessage)};
     const double nowJd = engine::JulianDayUt(now.Year, now.Month, now.Day, now.Hour + now.Minute / 60.0);
     DetailsProblem problem = file.DetailsDamaged ? DetailsProblem::Unreadable : DetailsProblem::None;
+    std::string fault = file.DetailsFault;
 
     if (file.Details) {
         const SavedDetails& d = *file.Details;
@@ -337,8 +339,9 @@ engine::Result<void> Session::OpenSavedReading(std::string_view fileContent, con
         current.YearText = std::to_string(local.Year);
         current.HourText = std::to_string(local.Hour);
         current.MinuteText = std::to_string(local.Minute);
-        if (ValidateBirthDetails(d.Name, birth, current)) {
+        if (const auto failed = ValidateBirthDetails(d.Name, birth, current)) {
             problem = DetailsProblem::Unreadable;
+            fault = failed->Message;
         } else {
             // A record of its own, and the file's settings for this reading only.
             app::BirthDetails record;
@@ -355,7 +358,7 @@ engine::Result<void> Session::OpenSavedReading(std::string_view fileContent, con
             problem = DetailsProblem::OtherMoonSign;
         }
     }
-    auto facts = Told(*file.MoonSign, now, zoneMinutes, problem);
+    auto facts = Told(*file.MoonSign, now, zoneMinutes, problem, fault);
     if (!facts) return facts.Error();
     reading_ = std::move(*facts);
     return {};
@@ -371,7 +374,7 @@ engine::Result<void> Session::Recalculate(const UtcMoment& now) {
         reading_ = std::move(*facts);
         return {};
     }
-    auto facts = Told(reading_.MoonSign, now, reading_.Clock.ZoneMinutes, reading_.DetailsNote);
+    auto facts = Told(reading_.MoonSign, now, reading_.Clock.ZoneMinutes, reading_.DetailsNote, reading_.DetailsFault);
     if (!facts) return facts.Error();
     reading_ = std::move(*facts);
     return {};

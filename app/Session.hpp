@@ -107,7 +107,7 @@ private:
                                            const PanelEntries& birth, const PanelEntries& currentDay,
                                            const ChartSettings& settings);
     engine::Result<ReadingFacts> Told(const std::string& moonSign, const UtcMoment& now, long zoneMinutes,
-                                      DetailsProblem problem);
+                                      DetailsProblem problem, const std::string& fault);
     // The timeline, where the present falls on it, and the notes.
     engine::Result<void> Complete(ReadingFacts& facts, long zoneMinutes);
     // The Swiss Ephemeris, opened when first needed, on the given ayanamsa.

@@ -124,10 +124,10 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     }
     if (!saveTarget.empty()) {
         // The fixed message, then why, as the system gave it.
-        const app::WriteResult saved = app::WriteFileAtomicallyWithReason(saveTarget, session.SavedContent());
-        if (!saved.Ok) {
+        const engine::Result<void> saved = app::WriteFileAtomically(saveTarget, session.SavedContent());
+        if (!saved.Ok()) {
             err << app::NotSavedMessage << '\n';
-            if (!saved.Reason.empty()) err << "sadesati: " << saveTarget << ": " << saved.Reason << '\n';
+            if (!saved.Reason().empty()) err << "sadesati: " << saveTarget << ": " << saved.Reason() << '\n';
             return 1;
         }
     }

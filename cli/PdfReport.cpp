@@ -32,14 +32,14 @@ int WritePdfReport(const app::ReadingFacts& reading, const std::string& path, st
 
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const report::ReportData data = report::ReportFromReading(reading, today);
-    const app::WriteResult written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
+    const engine::Result<void> written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
     if (application) {
         application.reset();
         qInstallMessageHandler(previous);
     }
-    if (!written.Ok) {
+    if (!written.Ok()) {
         // Why, as the system gave it, as for --save.
-        err << "sadesati: the report could not be written to " << path << ": " << written.Reason << '\n';
+        err << "sadesati: the report could not be written to " << path << ": " << written.Reason() << '\n';
         return 1;
     }
     return 0;

@@ -434,10 +434,10 @@ QByteArray PdfBytes(const ReportData& data, const QPageSize& pageSize) {
     return buffer.data();
 }
 
-app::WriteResult WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize) {
+engine::Result<void> WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize) {
     const QByteArray bytes = PdfBytes(data, pageSize);
-    if (bytes.isEmpty()) return {false, "The report could not be drawn."};
-    return app::WriteFileAtomicallyWithReason(path, bytes.toStdString());
+    if (bytes.isEmpty()) return engine::Failure{"The report could not be drawn."};
+    return app::WriteFileAtomically(path, bytes.toStdString());
 }
 
 }  // namespace report

@@ -44,9 +44,9 @@ int Render(const ReportData& data, QPagedPaintDevice& device);
 QByteArray PdfBytes(const ReportData& data, const QPageSize& pageSize);
 
 // Writes the PDF to a temporary file beside the target and renames it over
-// the target, as app::WriteFileAtomicallyWithReason writes (links followed
+// the target, as app::WriteFileAtomically writes (links followed
 // by the same rule); not Ok, with the reason, and the target as it was,
 // when it cannot be written.
-app::WriteResult WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize);
+engine::Result<void> WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize);
 
 }  // namespace report

@@ -125,8 +125,9 @@ void DesktopApp::BringToFront() {
 void DesktopApp::SaveReading() {
     const std::optional<std::string> path = services_.Files.ChooseSaveFile(SaveDialog);
     if (!path || path->empty()) return;
-    if (!app::WriteFileAtomically(*path, session_.SavedContent()))
-        Prompt().ShowMessage(app::NotSavedMessage, app::MessageIcon::Error);
+    // The fixed message, then why, as the system gave it.
+    if (const auto saved = app::WriteFileAtomically(*path, session_.SavedContent()); !saved)
+        Prompt().ShowMessage(std::string(app::NotSavedMessage) + "\n\n" + saved.Reason(), app::MessageIcon::Error);
 }
 
 void DesktopApp::BackToMain() {

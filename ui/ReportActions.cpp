@@ -45,8 +45,8 @@ report::ReportData DesktopApp::CurrentReport() {
 void DesktopApp::SaveReportAsPdf() {
     const std::optional<std::string> path = services_.Files.ChooseSaveFile(PdfDialog);
     if (!path || path->empty()) return;
-    if (!report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system())).Ok)
-        Prompt().ShowMessage(PdfNotSavedMessage, app::MessageIcon::Error);
+    if (const auto written = report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system())); !written)
+        Prompt().ShowMessage(std::string(PdfNotSavedMessage) + "\n\n" + written.Reason(), app::MessageIcon::Error);
 }
 
 void DesktopApp::PrintReport() {

@@ -168,7 +168,9 @@ std::optional<std::string> DisagreementNote(const app::ReadingFacts& f) {
 std::optional<std::string> DetailsNote(const app::ReadingFacts& f) {
     switch (f.DetailsNote) {
         case app::DetailsProblem::None: return std::nullopt;
-        case app::DetailsProblem::Unreadable: return Say(Id::DetailsUnreadable);
+        case app::DetailsProblem::Unreadable:
+            return f.DetailsFault.empty() ? Say(Id::DetailsUnreadable)
+                                          : Say(Id::DetailsUnreadableBecause, {f.DetailsFault});
         case app::DetailsProblem::OtherMoonSign: return Say(Id::DetailsOtherMoonSign);
     }
     return std::nullopt;

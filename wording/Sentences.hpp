@@ -93,6 +93,7 @@ enum class Id {
     NoDetailsInFile,
     TimelineSources,
     NatalMoonGiven,
+    DetailsUnreadableBecause,
 };
 
 struct Sentence {
@@ -175,6 +176,7 @@ inline constexpr std::array Sentences = std::to_array<Sentence>({
     {Id::NoDetailsInFile,          "The file holds no birth details."},
     {Id::TimelineSources,          "Saturn: %1; natal Moon: %2"},
     {Id::NatalMoonGiven,           "given"},
+    {Id::DetailsUnreadableBecause, "The birth details in this file could not be read (%1)."},
 });
 // clang-format on
 
@@ -185,6 +187,7 @@ constexpr bool InIdOrder() {
     return true;
 }
 static_assert(InIdOrder(), "Sentences must list every Id once, in the order of the enumeration");
-static_assert(Sentences.size() == static_cast<std::size_t>(Id::NatalMoonGiven) + 1, "a sentence for every Id");
+static_assert(Sentences.size() == static_cast<std::size_t>(Id::DetailsUnreadableBecause) + 1,
+              "a sentence for every Id");
 
 }  // namespace wording

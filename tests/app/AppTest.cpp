@@ -468,9 +468,9 @@ TEST_P(FailedSave, SaysWhy) {
     ::chmod(Path("locked.vss").c_str(), 0444);
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("loop.vss", dir / "loop.vss");
-    const WriteResult result = WriteFileAtomicallyWithReason(Path(GetParam().Target), SavedReadingContent("Simha"));
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Reason, GetParam().Reason);
+    const engine::Result<void> result = WriteFileAtomically(Path(GetParam().Target), SavedReadingContent("Simha"));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Reason(), GetParam().Reason);
 }
 
 // source: regression values (bcc8c09, 2026-12-12); the system's texts are
@@ -492,13 +492,13 @@ TEST_F(FileIo, AFullDiskSaysFileTooLarge) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4, 4};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const WriteResult result = WriteFileAtomicallyWithReason(target, SavedReadingContent("Vrishcika"));
-        return !result.Ok && result.Reason == "File too large" ? 0 : 3;
+        const engine::Result<void> result = WriteFileAtomically(target, SavedReadingContent("Vrishcika"));
+        return !result.Ok() && result.Reason() == "File too large" ? 0 : 3;
     });
     EXPECT_EQ(code, 0) << "the child saw the reason \"File too large\"";
-    const WriteResult saved = WriteFileAtomicallyWithReason(target, SavedReadingContent("Simha"));
-    EXPECT_TRUE(saved.Ok);
-    EXPECT_TRUE(saved.Reason.empty());
+    const engine::Result<void> saved = WriteFileAtomically(target, SavedReadingContent("Simha"));
+    EXPECT_TRUE(saved.Ok());
+    EXPECT_TRUE(saved.Reason().empty());
 }
 
 TEST_F(FileIo, NamesUpToTheLongestAFolderTakesAreSaved) {
@@ -561,15 +561,15 @@ TEST_P(SaveThroughALink, FollowsItOnlyAsTheKernelWould) {
         ASSERT_EQ(::lchown(link.c_str(), Another, Another), 0);
     }
 
-    const WriteResult result = WriteFileAtomicallyWithReason(link.string(), SavedReadingContent("Simha"));
+    const engine::Result<void> result = WriteFileAtomically(link.string(), SavedReadingContent("Simha"));
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays";
     if (!c.Refusal) {
-        EXPECT_TRUE(result.Ok) << result.Reason;
+        EXPECT_TRUE(result.Ok()) << result.Reason();
         EXPECT_EQ(Bytes(target.string()), SavedReadingContent("Simha")) << "written through the link";
         return;
     }
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Reason, c.Refusal);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Reason(), c.Refusal);
     EXPECT_EQ(Bytes(Path("victim.txt")), "the victim's own");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"shared", "victim.txt"})) << "no file made where the link points";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "nothing left beside the link";

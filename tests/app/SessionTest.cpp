@@ -443,7 +443,9 @@ TEST_P(OutOfListEntry, MarksTheDetailsDamaged) {
     Session opened;
     ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2011, 2, 22, 0, 0}));
     EXPECT_FALSE(opened.Reading().HasDetails);
-    EXPECT_EQ(wording::DetailsNote(opened.Reading()), "The birth details in this file could not be read.");
+    EXPECT_EQ(wording::DetailsNote(opened.Reading()),
+              std::string("The birth details in this file could not be read (") + (c.Panel == 0 ? "birth." : "now.") +
+                  "day, year, hour or minute not one of the lists' items).");
     EXPECT_EQ(opened.Reading().MoonSign, session.Reading().MoonSign);
 }
 

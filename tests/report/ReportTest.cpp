@@ -57,7 +57,7 @@ protected:
         data_ = new report::ReportData(report::ReportFromReading(session.Reading(), "2026-12-12"));
         dir_ = new QTemporaryDir;
         path_ = dir_->filePath(QStringLiteral("Asha Rao.pdf"));
-        ASSERT_TRUE(report::WritePdf(*data_, path_.toStdString(), QPageSize(QPageSize::A4)).Ok);
+        ASSERT_TRUE(report::WritePdf(*data_, path_.toStdString(), QPageSize(QPageSize::A4)).Ok());
         // The text as a reader finds it, lines joined: what wraps in the
         // report is searched for as one run of words.
         text_ =
@@ -298,10 +298,10 @@ TEST(WritePdf, AMissingFolderWritesNothing) {
     QTemporaryDir dir;
     report::ReportData data;
     data.Title = "Nothing";
-    const app::WriteResult written = report::WritePdf(
+    const engine::Result<void> written = report::WritePdf(
         data, dir.filePath(QStringLiteral("no/such/folder/report.pdf")).toStdString(), QPageSize(QPageSize::A4));
-    EXPECT_FALSE(written.Ok);
-    EXPECT_EQ(written.Reason, "No such file or directory") << "the system's reason";
+    EXPECT_FALSE(written.Ok());
+    EXPECT_EQ(written.Reason(), "No such file or directory") << "the system's reason";
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

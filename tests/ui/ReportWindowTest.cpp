@@ -35,7 +35,9 @@ TEST_F(Desktop, SaveAsPdfWritesTheReportOfTheReadingShown) {
     // A folder that is not there: the message, and nothing written.
     files.Paths.push_back(dir.filePath("gone/report.pdf").toStdString());
     Find<QAction>(Result(), "mnuSavePdf")->trigger();
-    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"The Report Could Not Be Saved.", MessageIcon::Error}}));
+    EXPECT_EQ(prompt.Messages,
+              (std::vector<ShownMessage>{
+                  {"The Report Could Not Be Saved.\n\nNo such file or directory", MessageIcon::Error}}));
     // Cancelling says nothing.
     Find<QAction>(Result(), "mnuSavePdf")->trigger();
     EXPECT_EQ(prompt.Messages.size(), 1u);

@@ -222,7 +222,9 @@ TEST_F(Desktop, ReadOnlyFileIsNotOverwritten) {
     Click(Main(), "cmdRashi");
     files.Paths.push_back(path.toStdString());
     Click(Result(), "cmdSave");
-    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.", MessageIcon::Error}}));
+    EXPECT_EQ(
+        prompt.Messages,
+        (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.\n\nThe file is read-only.", MessageIcon::Error}}));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old");
@@ -234,11 +236,13 @@ TEST_F(Desktop, FailedSaveSaysSoAndLeavesNothingBehind) {
     EnterGreenwichBirth();
     Click(Main(), "cmdRashi");
     QDir(dir.path()).mkpath("taken.vss/inside");
-    for (const QString& target : {dir.filePath("missing/x.vss"), dir.filePath("taken.vss")}) {
+    // The fixed message, then why.
+    for (const auto& [target, why] : {std::pair{dir.filePath("missing/x.vss"), "No such file or directory"},
+                                      std::pair{dir.filePath("taken.vss"), "The target is not a regular file."}}) {
         files.Paths.push_back(target.toStdString());
         Click(Result(), "cmdSave");
-        EXPECT_EQ(prompt.Messages,
-                  (std::vector<ShownMessage>{{"The Reading Could Not Be Saved.", MessageIcon::Error}}));
+        EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{std::string("The Reading Could Not Be Saved.\n\n") + why,
+                                                               MessageIcon::Error}}));
         prompt.Messages.clear();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

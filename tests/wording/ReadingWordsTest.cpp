@@ -108,7 +108,8 @@ TEST(OpenedWithoutDetails, RecalculatesAsItWasOpened) {
     EXPECT_EQ(f.Settings.Ephemeris, engine::Ephemeris::Precise);
     EXPECT_EQ(f.DetailsNote, app::DetailsProblem::Unreadable);
     EXPECT_EQ(f.Clock.ZoneMinutes, -330) << "the dates stay on the zone the file was opened in";
-    EXPECT_EQ(wording::DetailsNote(f), "The birth details in this file could not be read.");
+    EXPECT_EQ(wording::DetailsNote(f),
+              "The birth details in this file could not be read (not details of a version this program knows).");
 }
 
 // Every sentence fills its placeholders in turn, once; an argument that
