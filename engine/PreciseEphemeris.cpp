@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/Calendar.hpp"
 
@@ -55,9 +56,37 @@ std::string ReasonOf(const char* error, std::string_view what) {
 
 }  // namespace
 
+namespace {
+
+// A data file of the folder that the library would open but that is no
+// regular file (a pipe would block it for good, a device feed it without
+// end), or empty when there is none. Looked at without opening anything.
+std::string UnreadableDataFile(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(".se1") && !name.ends_with(".txt")) continue;
+        const std::filesystem::file_status status = std::filesystem::status(it->path(), error);
+        if (error) return {};
+        if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status))
+            return it->path().string();
+    }
+    return {};
+}
+
+}  // namespace
+
 PreciseEphemeris::PreciseEphemeris(std::string dataFolder, AyanamsaChoice ayanamsa)
     : dataFolder_(std::move(dataFolder)), ayanamsa_(ayanamsa) {
-    swe_set_ephe_path(dataFolder_.data());
+    if (const std::string file = UnreadableDataFile(dataFolder_); !file.empty()) {
+        // The library is kept away from the folder: a path that cannot be a
+        // folder leaves it the built-in theory alone.
+        fileFault_ = "Ephemeris file " + file + " is not a regular file";
+        usingDataFiles_ = false;
+        swe_set_ephe_path("/dev/null/");
+    } else {
+        swe_set_ephe_path(dataFolder_.data());
+    }
     UseOwnMode();
 }
 

@@ -2,6 +2,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cmath>
 #include <filesystem>
@@ -272,7 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"Empty", [](const std::filesystem::path& f) { WriteBytes(f, ""); }},
         DamagedFile{"CutShort", [](const std::filesystem::path& f) { WriteBytes(f, StartOfTheRealFile(1000)); }},
         DamagedFile{"Overwritten", [](const std::filesystem::path& f) { WriteBytes(f, std::string(200000, '\x5a')); }},
-        DamagedFile{"AFolder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }}),
+        DamagedFile{"AFolder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+        // Neither may be opened at all: a pipe blocks whoever reads it, a
+        // device never ends.
+        DamagedFile{"APipe", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        DamagedFile{"ADevice",
+                    [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); }}),
     testsupport::RowName{});
 
 }  // namespace
