@@ -72,6 +72,7 @@ void ApplyLook(QApplication& application) {
         QTabBar::tab { padding: 5px 10px; background: #f1e6cf; border: 1px solid #d9c9a8; border-bottom: none;
                        margin-right: 1px; }
         QTabBar::tab:selected { background: #fffaf0; color: #5a2d0c; border-top: 2px solid #8c2f0e; }
+        QTabBar::tab:selected:focus { background: #fde9c9; border: 2px solid #1b4f9c; border-bottom: none; }
         QListWidget { background: white; border: 1px solid #c9b38a; }
     )"));
 }

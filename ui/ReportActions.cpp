@@ -18,7 +18,7 @@
 namespace ui {
 namespace {
 
-const app::FileDialogSpec PdfDialog{"Save As PDF", "PDF files (*.pdf)", "pdf"};
+const app::FileDialogSpec PdfDialog{"Save As PDF", "PDF files (*.pdf)", "pdf", {}};
 constexpr std::string_view PdfNotSavedMessage = "The Report Could Not Be Saved.";
 constexpr std::string_view NotPrintedMessage = "The Report Could Not Be Printed.";
 
@@ -42,10 +42,15 @@ report::ReportData DesktopApp::CurrentReport() {
 }
 
 void DesktopApp::SaveReportAsPdf() {
-    const std::optional<std::string> path = services_.Files.ChooseSaveFile(PdfDialog);
+    app::FileDialogSpec dialog = PdfDialog;
+    dialog.SuggestedName = SuggestedFileName(session_.Reading().Name, dialog.DefaultExtension);
+    const std::optional<std::string> path = services_.Files.ChooseSaveFile(dialog);
     if (!path || path->empty()) return;
-    if (!report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system())))
+    if (!report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system()))) {
         Prompt().ShowMessage(PdfNotSavedMessage, app::MessageIcon::Error);
+        return;
+    }
+    ShowSavedIn(wording::Id::ReportSavedTo, *path);
 }
 
 void DesktopApp::PrintReport() {

@@ -93,6 +93,15 @@ enum class Id {
     NoDetailsInFile,
     TimelineSources,
     NatalMoonGiven,
+    // The place of a panel of the input window.
+    PlaceStale,
+    PlaceNotInAtlas,
+    KeepPlaceQuestion,
+    PersonalPanelCheck,
+    // The result window.
+    WindowTitleFor,
+    ReadingSavedTo,
+    ReportSavedTo,
 };
 
 struct Sentence {
@@ -175,6 +184,14 @@ inline constexpr std::array Sentences = std::to_array<Sentence>({
     {Id::NoDetailsInFile,          "The file holds no birth details."},
     {Id::TimelineSources,          "Saturn: %1; natal Moon: %2"},
     {Id::NatalMoonGiven,           "given"},
+    {Id::PlaceStale,               "The City says %1, but the latitude, longitude and zone are still those of %2."},
+    {Id::PlaceNotInAtlas,          "%1 is not in the atlas: enter latitude, longitude and zone, or use the web search."},
+    {Id::KeepPlaceQuestion,        "The City says %1, but the latitude, longitude and zone are those of %2.\n\n"
+                                   "Keep them for %1? Choose No to enter new ones."},
+    {Id::PersonalPanelCheck,       "Personal Details: %1"},
+    {Id::WindowTitleFor,           "%1 \u2014 %2"},
+    {Id::ReadingSavedTo,           "The reading was saved to %1"},
+    {Id::ReportSavedTo,            "The report was saved to %1"},
 });
 // clang-format on
 
@@ -185,6 +202,6 @@ constexpr bool InIdOrder() {
     return true;
 }
 static_assert(InIdOrder(), "Sentences must list every Id once, in the order of the enumeration");
-static_assert(Sentences.size() == static_cast<std::size_t>(Id::NatalMoonGiven) + 1, "a sentence for every Id");
+static_assert(Sentences.size() == static_cast<std::size_t>(Id::ReportSavedTo) + 1, "a sentence for every Id");
 
 }  // namespace wording

@@ -29,6 +29,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTableWidget>
