@@ -5,6 +5,7 @@
 #include "cli/CommandOptions.hpp"
 #include "cli/Commands.hpp"
 #include "cli/PlaceOptions.hpp"
+#include "wording/Say.hpp"
 
 namespace cli {
 namespace {
@@ -32,7 +33,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                           },
                           command.Options);
     } catch (const BadOption& e) {
-        err << "sadesati: " << e.what() << "\n\n" << command.Usage << std::flush;
+        err << "sadesati: " << wording::Say(wording::Id::SeeHelp, {e.what(), command.Usage}) << '\n' << std::flush;
         return 2;
     } catch (const PlaceOptionError& e) {
         err << "sadesati: " << e.what() << '\n';

@@ -102,6 +102,12 @@ enum class Id {
     WindowTitleFor,
     ReadingSavedTo,
     ReportSavedTo,
+    // The command line's refusals.
+    NotACommand,
+    NotACommandGuess,
+    NotAnOption,
+    NotAnOptionGuess,
+    SeeHelp,
 };
 
 struct Sentence {
@@ -192,6 +198,11 @@ inline constexpr std::array Sentences = std::to_array<Sentence>({
     {Id::WindowTitleFor,           "%1 \u2014 %2"},
     {Id::ReadingSavedTo,           "The reading was saved to %1"},
     {Id::ReportSavedTo,            "The report was saved to %1"},
+    {Id::NotACommand,              "%1 is not a command"},
+    {Id::NotACommandGuess,         "%1 is not a command; did you mean %2?"},
+    {Id::NotAnOption,              "%1 is not an option of %2"},
+    {Id::NotAnOptionGuess,         "%1 is not an option of %2; did you mean %3?"},
+    {Id::SeeHelp,                  "%1 (see %2)"},
 });
 // clang-format on
 
@@ -202,6 +213,6 @@ constexpr bool InIdOrder() {
     return true;
 }
 static_assert(InIdOrder(), "Sentences must list every Id once, in the order of the enumeration");
-static_assert(Sentences.size() == static_cast<std::size_t>(Id::ReportSavedTo) + 1, "a sentence for every Id");
+static_assert(Sentences.size() == static_cast<std::size_t>(Id::SeeHelp) + 1, "a sentence for every Id");
 
 }  // namespace wording

@@ -75,6 +75,10 @@ TEST(CliPlaces, BirthPlaceStandsForCoordinatesZoneAndDst) {
     EXPECT_EQ(place["admin"], "Uttar Pradesh");
     EXPECT_EQ(place["country"], "India");
     EXPECT_EQ(place["timeZone"], "Asia/Kolkata");
+    // The coordinates the reading was made for, 25:19N 83:1E, and the atlas's.
+    EXPECT_DOUBLE_EQ(place["latitude"].get<double>(), 25 + 19 / 60.0);
+    EXPECT_DOUBLE_EQ(place["longitude"].get<double>(), 83 + 1 / 60.0);
+    EXPECT_DOUBLE_EQ(place["atlasLatitude"].get<double>(), 25.3167);
     EXPECT_EQ(place["utcOffsetMinutes"], 390);
     EXPECT_EQ(place["daylightSaving"], true);
     EXPECT_TRUE(place["note"].is_null());
