@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 
 #include "ui/Text.hpp"
 #include "wording/Say.hpp"
@@ -171,9 +172,13 @@ bool PlaceField::TakeNamedPlace(CityEdit::Leaving how) {
     if (exact.size() > 1 && how != CityEdit::Leaving::Elsewhere) {
         model_->SetPlaces(places);
         c_.City->setFocus(Qt::OtherFocusReason);
-        completer_->setCompletionPrefix(QString());
-        completer_->complete();
-        completer_->popup()->setCurrentIndex({});
+        // Opened once the key has been dealt with: the list, when open,
+        // closes itself on the key that left it.
+        QTimer::singleShot(0, this, [this] {
+            completer_->setCompletionPrefix(QString());
+            completer_->complete();
+            completer_->popup()->setCurrentIndex({});
+        });
         return true;
     }
     return false;

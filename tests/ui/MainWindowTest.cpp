@@ -660,7 +660,10 @@ TEST_P(CityLeft, NamesThePlaceTheFieldsHold) {
         city->clear();
     }
     Type("txtCity(0)", c.typed);
-    if (c.leaving != Qt::Key_unknown) QTest::keyClick(city, c.leaving);
+    // Keys go to the list of suggestions while it is open, as on a desktop.
+    QAbstractItemView* list = Suggestions(Main(), 0);
+    if (c.leaving != Qt::Key_unknown)
+        QTest::keyClick(list->isVisible() ? list : static_cast<QWidget*>(city), c.leaving);
     Settle();
     const auto text = [this](const char* name) { return Find<QLineEdit>(Main(), name)->text().toStdString(); };
     EXPECT_EQ(text("txtState(0)"), c.state);
@@ -879,5 +882,21 @@ INSTANTIATE_TEST_SUITE_P(
                     QuitCase{"about_window", [](Desktop& t) { t.app->ShowAbout(); }, nullptr},
                     QuitCase{"time_zone_picker", [](Desktop& t) { t.app->ShowTimeZonePicker(0); }, nullptr}),
     testsupport::RowName{});
+
+// A larger window, maximised on a large screen say, keeps the entries at
+// their own widths, in the middle.
+TEST_F(Desktop, ALargerInputWindowKeepsItsFieldsAtTheirWidths) {
+    ASSERT_TRUE(app->Start());
+    Settle();
+    const auto width = [this](const char* name) { return Find(Main(), name)->width(); };
+    const int hour = width("cboHH(0)"), city = width("txtCity(0)"), zone = width("txtZoneHour(0)");
+    Main()->resize(1600, 1000);
+    Settle();
+    EXPECT_EQ(width("cboHH(0)"), hour);
+    EXPECT_EQ(width("txtCity(0)"), city);
+    EXPECT_EQ(width("txtZoneHour(0)"), zone);
+    const QRect page = Find(Main(), "fraPage")->geometry();
+    EXPECT_NEAR(page.center().x(), Main()->centralWidget()->width() / 2, 1) << "in the middle";
+}
 
 }  // namespace

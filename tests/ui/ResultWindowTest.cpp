@@ -333,16 +333,22 @@ TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
     EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
 }
 
-// The result window names the person; Back To Main brings the input window
-// back where it stood.
+// The result window opens over the input window and names the person; Back
+// To Main brings the input window back where it stood.
 TEST_F(Desktop, ResultWindowTitleAndPlaces) {
     ASSERT_TRUE(app->Start());
-    Main()->move(37, 23);
+    const QRect room = Main()->screen()->availableGeometry();
+    Main()->move(room.center() - QPoint(Main()->width() / 2, Main()->height() / 2) + QPoint(7, 5));
     Settle();
     const QRect where = Main()->geometry();
     EnterGreenwichBirth();
     Click(Main(), "cmdRashi");
     ASSERT_NE(Result(), nullptr);
+    // Over the input window, when the screen has room for it (the offscreen
+    // screen of the tests is smaller than the window).
+    if (room.width() >= Result()->width() + 20 && room.height() >= Result()->height() + 20) {
+        EXPECT_LE((Result()->geometry().center() - where.center()).manhattanLength(), 2);
+    }
     EXPECT_EQ(Result()->windowTitle(), "Asha Rao \u2014 DE Zazo Raza v1.20");
     EXPECT_EQ(Main()->windowTitle(), "DE Zazo Raza v1.20");
     Main()->move(300, 200);  // moved while hidden, as a window manager may
