@@ -38,9 +38,10 @@ void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, 
     } else if (prefix == "now") {
         date->description(date->get_description() + "; with --now-time, or both left out for the present moment");
     }
-    auto* zone =
-        cmd->add_option("--" + prefix + "-zone", o.Zone,
-                        "time zone " + when + ", H:M as the zone fields hold it (- for East, as the picker writes)");
+    auto* zone = cmd->add_option("--" + prefix + "-zone", o.Zone,
+                                 "time zone " + when +
+                                     ": H:M as the zone fields hold it (- for East, as the picker writes), an offset "
+                                     "from UTC (UTC+5:30, UTC-4) or a tz database zone (Asia/Kolkata)");
     auto* lon = cmd->add_option("--" + prefix + "-lon", o.Lon, "longitude " + when + ", D:M then E or W");
     auto* lat = cmd->add_option("--" + prefix + "-lat", o.Lat, "latitude " + when + ", D:M then N or S");
     if (!required) {
