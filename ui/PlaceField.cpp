@@ -132,6 +132,7 @@ void PlaceField::Suggest(const QString& text) {
         c_.LocalMeanTime->setChecked(false);
         c_.LocalMeanTime->setEnabled(false);
     }
+    cityEdited_ = true;
     if (held_) ShowStaleness();
     else if (c_.Line->property("role").toString() == QLatin1String("alert")) ShowLine({});
     const atlas::Atlas* a = atlas_.Get();
@@ -147,6 +148,10 @@ void PlaceField::Suggest(const QString& text) {
 }
 
 bool PlaceField::TakeNamedPlace(CityEdit::Leaving how) {
+    // Only a name typed since: passing through the field changes nothing,
+    // and the list a shared name opened is not forced open again.
+    if (!cityEdited_) return false;
+    cityEdited_ = false;
     const QString typed = CityText();
     if (typed.isEmpty() || (held_ && typed == Q(held_->Name))) return false;
     const atlas::Atlas* a = atlas_.Get();

@@ -151,6 +151,7 @@ private:
     std::optional<atlas::PlaceChoice> choice_;
     std::optional<atlas::PlaceChoice> held_;  // the place whose latitude and longitude stand in the fields
     bool filling_ = false;                    // the fields are being written by the program
+    bool cityEdited_ = false;                 // the City was typed in since it was last resolved
     std::optional<std::pair<QString, QString>> writtenZone_;  // hours and minutes
 };
 

@@ -899,4 +899,35 @@ TEST_F(Desktop, ALargerInputWindowKeepsItsFieldsAtTheirWidths) {
     EXPECT_NEAR(page.center().x(), Main()->centralWidget()->width() / 2, 1) << "in the middle";
 }
 
+// Only a name typed in is taken: Tab through the City leaves coordinates
+// typed by hand as they are, and Tab leaves a list a shared name opened.
+TEST_F(Desktop, TabThroughTheCityChangesNothingTypedBefore) {
+    ASSERT_TRUE(app->Start());
+    auto* city = Find<QLineEdit>(Main(), "txtCity(0)");
+    Type("txtCity(0)", "Mumbai");
+    QTest::keyClick(Suggestions(Main(), 0), Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(Main()->PlaceChoiceOf(0).value_or(atlas::PlaceChoice{}).Name, "Mumbai");
+    Find<QLineEdit>(Main(), "txtLatD(0)")->clear();
+    Type("txtLatD(0)", "18");
+    city->setFocus();
+    QTest::keyClick(city, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtLatD(0)")->text(), "18");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(0));
+
+    city->clear();
+    Type("txtCity(0)", "Portland");
+    QTest::keyClick(Suggestions(Main(), 0), Qt::Key_Tab);
+    Settle();
+    ASSERT_TRUE(Suggestions(Main(), 0)->isVisible());
+    QTest::keyClick(Suggestions(Main(), 0), Qt::Key_Escape);
+    Settle();
+    city->setFocus();
+    QTest::keyClick(city, Qt::Key_Tab);
+    Settle();
+    EXPECT_FALSE(Suggestions(Main(), 0)->isVisible()) << "the second Tab leaves";
+    EXPECT_NE(QApplication::focusWidget(), city);
+}
+
 }  // namespace
