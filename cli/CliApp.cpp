@@ -36,7 +36,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "sadesati: " << wording::Say(wording::Id::SeeHelp, {e.what(), command.Usage}) << '\n' << std::flush;
         return 2;
     } catch (const PlaceOptionError& e) {
-        err << "sadesati: " << e.what() << '\n';
+        err << "sadesati: " << wording::Say(wording::Id::SeeHelp, {e.what(), command.Usage}) << '\n';
         return 2;
     } catch (const std::runtime_error& e) {
         err << "sadesati: " << e.what() << '\n';

@@ -189,6 +189,7 @@ TEST_P(BadPlace, Exits2WithItsMessage) {
     EXPECT_EQ(o.code, 2);
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find(GetParam().Message), std::string::npos) << o.err;
+    EXPECT_TRUE(o.err.ends_with(" (see sadesati reading --help)\n")) << o.err;
 }
 // source: regression values (2763dc4, 2026-12-12).
 INSTANTIATE_TEST_SUITE_P(
@@ -261,7 +262,8 @@ TEST(CliPlaces, TimelineNowOnThePlacesClocksWhenNoMomentIsGiven) {
     unknown.push_back("Qqqqzzzz");
     const Outcome bad = RunCli(unknown);
     EXPECT_EQ(bad.code, 2);
-    EXPECT_EQ(bad.err, "sadesati: --now-place: no place called 'Qqqqzzzz' in the atlas\n");
+    EXPECT_EQ(bad.err,
+              "sadesati: --now-place: no place called 'Qqqqzzzz' in the atlas (see sadesati timeline --help)\n");
 }
 
 }  // namespace
