@@ -618,19 +618,25 @@ TEST(CliReading, ThePresentMomentWhenLeftOut) {
 // One person, one set of dates: the timeline's natal Moon by the classic
 // theory, as the reading and the window take it, unless asked otherwise.
 TEST(CliTimeline, TheNatalMoonByTheReadingsEphemeris) {
-    // source: regression (a birth 1992-04-12 18:00 UT within a degree of the
-    // Kataka-Simha boundary, where the two ephemerides part).
-    std::vector<std::string> birth{"--birth-date", "1992-04-12",  "--birth-time", "18:00",       "--birth-zone",
+    // source: regression values; born 1992-04-12 17:45 UT, when the Moon
+    // entered Simha by the Swiss Ephemeris and was still in Kataka by the
+    // classic theory.
+    std::vector<std::string> birth{"--birth-date", "1992-04-12",  "--birth-time", "17:45",       "--birth-zone",
                                    "0:0",          "--birth-lon", "0:0W",         "--birth-lat", "51:28N"};
     std::vector<std::string> reading{"reading",    "--name",     "N",     "--now-date",
                                      "2011-02-22", "--now-time", "00:00", "--json"};
     std::vector<std::string> timeline{"timeline", "--now-date", "2011-02-22", "--now-time", "00:00", "--json"};
     reading.insert(reading.end(), birth.begin(), birth.end());
     timeline.insert(timeline.end(), birth.begin(), birth.end());
-    const Outcome r = RunCli(reading), t = RunCli(timeline);
-    ASSERT_EQ(r.code, 0) << r.err;
-    ASSERT_EQ(t.code, 0) << t.err;
-    EXPECT_EQ(nlohmann::json::parse(r.out)["moonSign"], nlohmann::json::parse(t.out)["moonSign"]);
+    const auto moonSign = [](const std::vector<std::string>& args) {
+        const Outcome o = RunCli(args);
+        EXPECT_EQ(o.code, 0) << o.err;
+        return nlohmann::json::parse(o.out, nullptr, false).value("moonSign", std::string("?"));
+    };
+    EXPECT_EQ(moonSign(reading), "Kataka");
+    EXPECT_EQ(moonSign(timeline), "Kataka");
+    timeline.insert(timeline.end(), {"--ephemeris", "precise"});
+    EXPECT_EQ(moonSign(timeline), "Simha");
 }
 
 // A zone written as an offset from UTC or as a tz database zone is the zone
