@@ -1,6 +1,7 @@
 #pragma once
 // The one birth-details record: filled by the calculation driver from a panel
-// of the input window, read by the astronomy engine.
+// of the input window. The engine never reads it: the driver derives the
+// engine's numbers from it (app/ChartInput.hpp).
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +28,6 @@ struct BirthDetails {
     // The zone's side of Greenwich when the panel knows it (zone fields the
     // program wrote); otherwise the zone lies on the longitude's side.
     std::optional<bool> ZoneEast;
-    std::string ZoneHourText;    // current-day pass only, sign kept
-    std::string ZoneMinuteText;  // current-day pass only, sign kept
 
     bool operator==(const BirthDetails&) const = default;
 };

@@ -27,8 +27,8 @@ engine::UniversalMoment PlanetTableMoment(const BirthDetails& record);
 // The Julian day (UT) of a record's moment, as DeriveObserverValues forms it.
 double ObserverJulianDay(const BirthDetails& record);
 
-// The minutes to add to local time to obtain universal time on the current
-// day: the zone texts when they are numbers, else the record's zone.
+// The minutes to add to local time to obtain universal time at the record's
+// moment, as DeriveObserverValues forms the zone.
 long ZoneMinutes(const BirthDetails& record);
 
 }  // namespace app

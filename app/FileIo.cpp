@@ -64,16 +64,52 @@ std::string ErrorText(int error) { return std::system_category().message(error);
 
 WriteResult Failed(std::string reason) { return {false, std::move(reason)}; }
 
-// Follows symbolic links from the path to the file they end in, which need
-// not exist yet. Empty for a loop of links.
-std::optional<fs::path> FinalTarget(fs::path path) {
+// A folder that anyone may write to and in which only an entry's owner may
+// remove or rename it: /tmp, /var/tmp.
+bool SharedFolder(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH); }
+
+// The file a save replaces: the path with the symbolic links at its end
+// followed, to a file that need not exist yet. A link in a shared folder is
+// followed only when the caller or the folder's owner owns it, the rule the
+// kernel keeps for the links it follows itself (fs.protected_symlinks), and
+// never when the links end at nothing: a link another user planted there
+// would otherwise choose the file that is replaced, or where a new one is
+// made. Links elsewhere are followed as they are. Empty, with the reason,
+// when the path is refused.
+std::optional<fs::path> FinalTarget(fs::path path, std::string& reason) {
+    bool throughSharedFolder = false;
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0) {
+            if (throughSharedFolder && errno == ENOENT) {
+                reason = "The path is a link in a shared folder to a file that does not exist; it is not followed.";
+                return std::nullopt;
+            }
+            return path;  // anything else the save itself reports
+        }
+        if (!S_ISLNK(link.st_mode)) return path;
+        const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+        struct stat dir {};
+        if (::stat(folder.c_str(), &dir) != 0) {
+            reason = ErrorText(errno);
+            return std::nullopt;
+        }
+        if (SharedFolder(dir)) {
+            if (link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) {
+                reason = "The path is a link in a shared folder that another user made; it is not followed.";
+                return std::nullopt;
+            }
+            throughSharedFolder = true;
+        }
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
         const fs::path target = fs::read_symlink(path, ec);
-        if (ec) return std::nullopt;
+        if (ec) {
+            reason = ErrorText(ec.value());
+            return std::nullopt;
+        }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
+    reason = ErrorText(ELOOP);
     return std::nullopt;
 }
 
@@ -146,8 +182,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 WriteResult WriteFileAtomicallyWithReason(const std::string& path, const std::string& content) {
-    const std::optional<fs::path> target = FinalTarget(path);
-    if (!target) return Failed(ErrorText(ELOOP));
+    std::string refused;
+    const std::optional<fs::path> target = FinalTarget(path, refused);
+    if (!target) return Failed(refused);
     if (target->filename().empty()) return Failed("The path names a folder, not a file.");
     fs::path folder = target->parent_path();
     if (folder.empty()) folder = ".";
@@ -200,6 +237,41 @@ WriteResult WriteFileAtomicallyWithReason(const std::string& path, const std::st
 
 bool WriteFileAtomically(const std::string& path, const std::string& content) {
     return WriteFileAtomicallyWithReason(path, content).Ok;
+}
+
+namespace {
+
+// A file by its device and inode; one not there yet by its folder's and its name.
+struct FileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    std::string Name;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(fs::path path) {
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) return FileIdentity{st.st_dev, st.st_ino, {}};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            std::error_code ec;
+            const fs::path target = fs::read_symlink(path, ec);
+            if (ec) return std::nullopt;
+            path = target.is_absolute() ? target : path.parent_path() / target;
+            continue;
+        }
+        const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+        if (path.filename().empty() || ::stat(folder.c_str(), &st) != 0) return std::nullopt;
+        return FileIdentity{st.st_dev, st.st_ino, path.filename().string()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+    const auto first = IdentityOf(a);
+    return first && first == IdentityOf(b);
 }
 
 }  // namespace app

@@ -8,12 +8,21 @@
 
 namespace app {
 
+// The years the date lists offer and every part of the program accepts.
+// Every year of them divisible by 4 is a leap year (1900 and 2100 lie
+// outside), which the date check relies on.
+inline constexpr int FirstYear = 1901;
+inline constexpr int LastYear = 2050;
+static_assert(FirstYear > 1900 && LastYear < 2100, "the leap rule of the date check holds from 1901 to 2099");
+// "1901..2050", as messages name the range.
+inline std::string YearRangeText() { return std::to_string(FirstYear) + ".." + std::to_string(LastYear); }
+
 struct PanelEntries {
-    int MonthIndex = 0;             // 0 = January
-    std::string DayText = "1";      // list texts "1".."31"
-    std::string YearText = "1901";  // "1901".."2050"
-    std::string HourText = "0";     // "0".."23"
-    std::string MinuteText = "0";   // "0".."59"
+    int MonthIndex = 0;                                // 0 = January
+    std::string DayText = "1";                         // list texts "1".."31"
+    std::string YearText = std::to_string(FirstYear);  // FirstYear..LastYear
+    std::string HourText = "0";                        // "0".."23"
+    std::string MinuteText = "0";                      // "0".."59"
     std::string ZoneHourText, ZoneMinuteText;
     std::string LonDegText, LonMinText;
     std::string LatDegText, LatMinText;

@@ -12,7 +12,8 @@
 namespace app {
 
 inline constexpr std::string_view ApplicationTitle = "DE Zazo Raza";
-inline constexpr std::string_view WindowTitle = "DE Zazo Raza v1.20";
+// The program's name and version (the project's, set in CMakeLists.txt).
+inline constexpr std::string_view WindowTitle = "DE Zazo Raza v" SADESATI_VERSION;
 
 // Message boxes titled with the application title.
 class UserPrompt {

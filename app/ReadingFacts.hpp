@@ -118,4 +118,11 @@ struct ReadingFacts {
     std::optional<DisagreementFacts> Disagreement;
 };
 
+// Where a moment falls on a timeline, its dates placed on the clock.
+SadeSatiDates DatesAt(const reading::Timeline& timeline, double jdUt, const ShownClock& clock);
+
+// The timeline's sign changes whose search stopped before it reached its
+// precision: their dates are known only roughly.
+std::vector<ShownDate> UncertainChanges(const reading::Timeline& timeline, const ShownClock& clock);
+
 }  // namespace app

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/Conversions.hpp"
+#include "app/Validation.hpp"
 #include "reading/RashiReading.hpp"
 
 namespace app {
@@ -122,13 +122,11 @@ std::optional<SavedDetails> ParseDetails(std::string_view rest) {
         const std::string* lonDir = take(prefix + "lonDir");
         const std::string* latDir = take(prefix + "latDir");
         if (!month || !dst || !lonDir || !latDir) return std::nullopt;
-        const auto monthNumber = ToInt16(*month);
-        const auto dstState = ToInt16(*dst);
-        if (!monthNumber || *monthNumber < 1 || *monthNumber > 12 || !dstState || *dstState < 0 || *dstState > 2)
-            return std::nullopt;
+        // Plain integers, as written.
+        if (!IsListItem(*month, MonthList) || !IsListItem(*dst, {0, 2})) return std::nullopt;
         if ((*lonDir != "E" && *lonDir != "W") || (*latDir != "N" && *latDir != "S")) return std::nullopt;
-        e.MonthIndex = *monthNumber - 1;
-        e.DstState = *dstState;
+        e.MonthIndex = std::stoi(*month) - 1;
+        e.DstState = std::stoi(*dst);
         e.East = *lonDir == "E";
         e.South = *latDir == "S";
         if (const std::string* fromPlace = take(prefix + "zoneSigned")) {
@@ -140,6 +138,9 @@ std::optional<SavedDetails> ParseDetails(std::string_view rest) {
             if (!value && k.Required) return std::nullopt;
             e.*(k.Field) = value ? *value : std::string();
         }
+        // The day, year, hour and minute came from the entry forms' lists:
+        // anything else is damage, not a date to show or compute with.
+        if (!ListEntriesValid(e)) return std::nullopt;
     }
     return d;
 }

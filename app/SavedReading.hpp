@@ -12,7 +12,10 @@
 //   name=Sītā Rao
 //   ephemeris=classic            (or precise)
 //   ayanamsa=lahiri              (optional; as the command line spells it)
-//   birth.month=4                (1..12; then day, year, hour, minute as typed)
+//   birth.month=4                (1..12; then day 1..31, year 1901..2050, hour
+//   ...                           0..23, minute 0..59: each a plain integer as
+//                                 the entry form's list writes it, or the part
+//                                 is damaged)
 //   birth.zoneHour=-5            (zoneHour, zoneMinute, lonDeg, lonMin, latDeg,
 //   ...                           latMin: the field texts as typed)
 //   birth.dst=0                  (0 unticked, 1 ticked, 2 grey)

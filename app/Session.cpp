@@ -47,16 +47,12 @@ PanelEntries CompleteCurrentDay(const PanelEntries& birth, PanelEntries now) {
     return now;
 }
 
-void ApplyPanel(BirthDetails& r, const PanelEntries& e, bool currentDayPass) {
+void ApplyPanel(BirthDetails& r, const PanelEntries& e) {
     r.Month = static_cast<std::int16_t>(e.MonthIndex + 1);
     Assign(r.Day, e.DayText);
     Assign(r.Year, e.YearText);
     Assign(r.ZoneHour, e.ZoneHourText, true);
     Assign(r.ZoneMinute, e.ZoneMinuteText, true);
-    if (currentDayPass) {
-        r.ZoneHourText = engine::Trim(e.ZoneHourText);
-        r.ZoneMinuteText = engine::Trim(e.ZoneMinuteText);
-    }
     Assign(r.Hour, e.HourText);
     Assign(r.Minute, e.MinuteText);
     Assign(r.LonDeg, e.LonDegText);
@@ -117,26 +113,6 @@ bool Passing(std::string_view moonSign, std::string_view saturnSign) {
     return moon && saturn && reading::SadeSatiPosition(*moon, *saturn) != 0;
 }
 
-// Where a moment falls on a timeline, its dates placed on the clock.
-SadeSatiDates DatesAt(const reading::Timeline& t, double jd, const ShownClock& clock) {
-    const reading::PresentFacts f = reading::FactsAt(t, jd);
-    SadeSatiDates d;
-    d.MoonSign = t.MoonSign;
-    d.Passing = f.Passing;
-    if (f.CurrentPhase) {
-        d.Phase = f.CurrentPhase->Phase;
-        d.PhaseStay = {f.CurrentPhase->Sign, clock.Place(f.CurrentPhase->Start), clock.Place(f.CurrentPhase->End)};
-    }
-    if (f.PeriodStart) d.PeriodStart = clock.Place(*f.PeriodStart);
-    if (f.PeriodEnd) d.PeriodEnd = clock.Place(*f.PeriodEnd);
-    if (f.NextStart) d.NextStart = clock.Place(*f.NextStart);
-    if (f.Dhaiya) {
-        d.Dhaiya = f.Dhaiya->Kind;
-        d.DhaiyaStay = {f.Dhaiya->Sign, clock.Place(f.Dhaiya->Start), clock.Place(f.Dhaiya->End)};
-    }
-    return d;
-}
-
 PlaceFacts PlaceOf(const PanelEntries& entries) {
     PlaceFacts place{entries, std::nullopt, {}};
     if (const auto chosen = atlas::PlaceChoice::FromText(entries.PlaceText)) {
@@ -185,7 +161,7 @@ engine::Result<ReadingFacts> Session::Calculate(app::BirthDetails& record, const
     record.Name = f.Name;
     engine::PreciseEphemeris& ephemeris = Ephemeris(settings.Ayanamsa);
 
-    ApplyPanel(record, birth, false);
+    ApplyPanel(record, birth);
     // The birth pass needs only the Moon: the current-day pass gives the
     // sky frame and the planets.
     const engine::MoonChart birthMoon = engine::ComputeMoonChart(DeriveObserverValues(record), previousMoonSign_);
@@ -201,7 +177,7 @@ engine::Result<ReadingFacts> Session::Calculate(app::BirthDetails& record, const
         f.MoonPositionText = engine::PositionText(f.NatalMoonLongitude);
     }
 
-    ApplyPanel(record, currentDay, true);
+    ApplyPanel(record, currentDay);
     const engine::ObserverValues place = DeriveObserverValues(record);
     const engine::ChartValues chart = engine::ComputeChart(place, PlanetTableMoment(record), birthMoon.MoonSignName);
     f.NowJd = ObserverJulianDay(record);
@@ -353,8 +329,8 @@ engine::Result<void> Session::OpenSavedReading(std::string_view fileContent, con
         PanelEntries current = CompleteCurrentDay(birth, d.Panels[CurrentDayPanel]);
         // The present moment on the clock of the saved current-day zone.
         app::BirthDetails zone;
-        ApplyPanel(zone, birth, false);
-        ApplyPanel(zone, current, true);
+        ApplyPanel(zone, birth);
+        ApplyPanel(zone, current);
         const engine::CivilTime local = engine::CivilOfJulianDay(nowJd - ZoneMinutes(zone) / 1440.0);
         current.MonthIndex = local.Month - 1;
         current.DayText = std::to_string(local.Day);

@@ -37,9 +37,8 @@ public:
 PanelEntries CompleteCurrentDay(const PanelEntries& birth, PanelEntries currentDay);
 
 // Fills the record from a panel's entries, in the driver's order. An entry
-// that does not convert leaves its field as it was. The zone texts are
-// copied on the current-day pass only.
-void ApplyPanel(BirthDetails& record, const PanelEntries& entries, bool currentDayPass);
+// that does not convert leaves its field as it was.
+void ApplyPanel(BirthDetails& record, const PanelEntries& entries);
 
 // Sanskrit name of the sign in characters 4 to 6 of a planet table row, or
 // those three characters when they name no sign.

@@ -10,11 +10,27 @@ bool Blank(std::string_view text) { return engine::Trim(text).empty(); }
 
 }  // namespace
 
+bool IsListItem(std::string_view text, ListRange list) noexcept {
+    if (text.empty() || text.size() > 4 || (text.size() > 1 && text.front() == '0')) return false;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value >= list.First && value <= list.Last;
+}
+
+bool ListEntriesValid(const PanelEntries& panel) noexcept {
+    return panel.MonthIndex >= MonthList.First - 1 && panel.MonthIndex <= MonthList.Last - 1 &&
+           IsListItem(panel.DayText, DayList) && IsListItem(panel.YearText, YearList) &&
+           IsListItem(panel.HourText, HourList) && IsListItem(panel.MinuteText, MinuteList);
+}
+
 std::optional<std::string_view> DateProblem(const PanelEntries& panel) {
     // On list positions: day position 0 is day 1; month position 1 is
-    // February. Divisible by 4 is the leap rule for 1901..2050.
+    // February. Divisible by 4 is the leap rule for the accepted years.
     const int day = ToInt16(panel.DayText).value_or(1);
-    const int year = ToInt16(panel.YearText).value_or(1901);
+    const int year = ToInt16(panel.YearText).value_or(FirstYear);
     const bool leap = year % 4 == 0;
     if (panel.MonthIndex == 1 && day > (leap ? 29 : 28)) return FebruaryMessage;
     const int month = panel.MonthIndex;

@@ -37,6 +37,26 @@ inline constexpr std::string_view LonBeyondMessage = "Longitude Cannot Be More T
 inline constexpr std::string_view ZoneHourRangeMessage = "Please Enter Hour of Time Zone From 0 To 14";
 inline constexpr std::string_view ZoneMinuteRangeMessage = "Please Enter Minute of Time Zone From 0 To 59";
 
+// The lists of a panel's date and time, and the numbers they offer.
+struct ListRange {
+    int First, Last;
+};
+inline constexpr ListRange MonthList{1, 12};  // its items are month names; a saved file holds the number
+inline constexpr ListRange DayList{1, 31};
+inline constexpr ListRange YearList{FirstYear, LastYear};
+inline constexpr ListRange HourList{0, 23};
+inline constexpr ListRange MinuteList{0, 59};
+
+// Whether a text is one of a list's items: a plain decimal integer as the
+// list writes it (digits only, no sign, blank or leading zero) within its
+// range.
+bool IsListItem(std::string_view text, ListRange list) noexcept;
+
+// Whether a panel's day, year, hour and minute texts are each one of its
+// lists' items, and its month one of the twelve, as the entry forms' lists
+// allow and nothing else.
+bool ListEntriesValid(const PanelEntries& panel) noexcept;
+
 // Which date message, if any, a panel's date gives.
 std::optional<std::string_view> DateProblem(const PanelEntries& panel);
 

@@ -71,9 +71,16 @@ std::string Place::Title() const {
     return title;
 }
 
-std::optional<Atlas> Atlas::BuiltIn(std::string& error) { return FromCompressed(BuiltInPlacesData(), error); }
+engine::Result<Atlas> Atlas::BuiltIn() { return FromCompressed(BuiltInPlacesData()); }
 
-std::optional<Atlas> Atlas::FromCompressed(std::span<const unsigned char> data, std::string& error) {
+engine::Result<Atlas> Atlas::FromCompressed(std::span<const unsigned char> data) {
+    std::string error;
+    auto parsed = Parse(data, error);
+    if (!parsed) return engine::Failure{error};
+    return std::move(*parsed);
+}
+
+std::optional<Atlas> Atlas::Parse(std::span<const unsigned char> data, std::string& error) {
     const auto text = Inflate(data, error);
     if (!text) return std::nullopt;
     if (!std::string_view(*text).starts_with(Magic)) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.hpp"
+
 namespace atlas {
 
 // How a place matched the typed name, best first.
@@ -40,11 +42,11 @@ struct Place {
 
 class Atlas {
 public:
-    // Reads a list written by scripts/make-atlas.mjs (zlib-compressed).
-    // Empty with the reason in `error` when the data is damaged.
-    static std::optional<Atlas> FromCompressed(std::span<const unsigned char> data, std::string& error);
+    // Reads a list written by scripts/make-atlas.mjs (zlib-compressed), or
+    // says why the data is damaged.
+    static engine::Result<Atlas> FromCompressed(std::span<const unsigned char> data);
     // The list built into the program.
-    static std::optional<Atlas> BuiltIn(std::string& error);
+    static engine::Result<Atlas> BuiltIn();
 
     // The places a typed text names, best first, at most `limit`:
     // the whole name, then the start of a name, then the start of a later
@@ -59,6 +61,7 @@ public:
     std::size_t PlaceCountIn(std::string_view countryCode) const noexcept;
 
 private:
+    static std::optional<Atlas> Parse(std::span<const unsigned char> data, std::string& error);
     struct Row {
         std::uint32_t Name;   // into names_
         std::uint32_t Admin;  // into admins_, or NoAdmin

@@ -129,7 +129,10 @@ std::optional<ZoneState> ZoneStateAt(std::string_view zoneId, const CivilMoment&
 
 ZoneState LocalMeanTimeAt(double longitude) {
     ZoneState state;
-    state.OffsetSeconds = static_cast<int>(std::lround(longitude * 240.0));
+    // Whole seconds, the fraction dropped (toward zero): rounding these to
+    // the minute rounds the exact offset once. Rounded to the second first,
+    // -4:39:29.66 would become -4:39:30 and then -4:40.
+    state.OffsetSeconds = static_cast<int>(std::trunc(longitude * 240.0));
     state.Abbreviation = "LMT";
     state.LocalMeanTime = true;
     return state;

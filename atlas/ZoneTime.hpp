@@ -45,7 +45,8 @@ struct ZoneState {
 std::optional<ZoneState> ZoneStateAt(std::string_view zoneId, const CivilMoment& local);
 
 // Local mean time at a longitude (degrees, East positive): four minutes of
-// time a degree.
+// time a degree, in whole seconds with the fraction dropped, so that
+// OffsetMinutes() is the exact offset rounded once.
 ZoneState LocalMeanTimeAt(double longitude);
 
 // "UTC+5:30", "UTC-4:00", "UTC+0:00" from minutes East; with seconds,

@@ -11,9 +11,8 @@
 namespace {
 
 atlas::Atlas Load() {
-    std::string error;
-    auto a = atlas::Atlas::BuiltIn(error);
-    if (!a) throw std::runtime_error(error);
+    auto a = atlas::Atlas::BuiltIn();
+    if (!a) throw std::runtime_error(a.Reason());
     return std::move(*a);
 }
 

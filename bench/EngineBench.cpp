@@ -23,8 +23,6 @@ app::BirthDetails Record() {
     r.East = true;
     r.LatDeg = 28;
     r.LatMin = 40;
-    r.ZoneHourText = "-5";
-    r.ZoneMinuteText = "-30";
     return r;
 }
 

@@ -1,10 +1,12 @@
 #include "cli/CliApp.hpp"
 
 #include <ostream>
+#include <sstream>
 
 #include "cli/CommandOptions.hpp"
 #include "cli/Commands.hpp"
 #include "cli/PlaceOptions.hpp"
+#include "cli/TerminalText.hpp"
 #include "wording/Say.hpp"
 
 namespace cli {
@@ -18,10 +20,7 @@ struct Dispatch : Runs... {
 template <class... Runs>
 Dispatch(Runs...) -> Dispatch<Runs...>;
 
-}  // namespace
-
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const ParsedCommand command = ParseCommandLine(args, out, err);
+int RunCommand(const ParsedCommand& command, std::ostream& out, std::ostream& err) {
     if (command.ExitCode) return *command.ExitCode;
     try {
         return std::visit(Dispatch{
@@ -42,6 +41,22 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "sadesati: " << e.what() << '\n';
         return 1;
     }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Everything is written here, once the command has ended: the JSON as
+    // it is (it escapes what it must), all text made safe for a terminal,
+    // since names, paths and file contents go into it.
+    std::ostringstream result, messages;
+    const ParsedCommand command = ParseCommandLine(args, result, messages);
+    const int code = RunCommand(command, result, messages);
+    // The notes first, as they came before the result.
+    err << TerminalSafe(messages.str()) << std::flush;
+    const bool json = !command.ExitCode && std::visit([](const auto& o) { return o.Json; }, command.Options);
+    out << (json ? result.str() : TerminalSafe(result.str())) << std::flush;
+    return code;
 }
 
 }  // namespace cli

@@ -1,9 +1,13 @@
 // The parse step: the commands and their options as CLI11 reads them.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <regex>
+
+#include "app/PanelEntries.hpp"
 
 #include "cli/CommandOptions.hpp"
 #include "cli/Suggestions.hpp"
@@ -13,24 +17,36 @@
 namespace cli {
 namespace {
 
-// A number option's check. CLI11's Range lets NaN through, since every
-// comparison with it is false.
-CLI::Validator FiniteRange(double min, double max) {
+// A number option's check, as a transform: a decimal number in the range, a
+// whole one when `whole`. CLI11 alone would read "0x10" as 16 and "010" as
+// 8, and let NaN through its Range; the text is handed on without its
+// leading zeros, so that CLI11's conversion reads it as decimal.
+CLI::Validator DecimalRange(double min, double max, bool whole) {
     const std::string range = "[" + CLI::detail::to_string(min) + " - " + CLI::detail::to_string(max) + "]";
+    static const std::regex wholeNumber(R"(0*([0-9]+))");
+    static const std::regex decimalNumber(R"(0*([0-9]+(\.[0-9]+)?))");
     return CLI::Validator(
         [=](std::string& text) {
+            std::smatch m;
             double value = 0;
-            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < min || value > max)
-                return "Value " + text + " not a finite number in range " + range;
-            return std::string();
+            if (std::regex_match(text, m, whole ? wholeNumber : decimalNumber)) {
+                const std::string digits = m[1];
+                const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+                if (ec == std::errc{} && end == digits.data() + digits.size() && value >= min && value <= max) {
+                    text = digits;
+                    return std::string();
+                }
+            }
+            return "Value " + text + " is not a decimal " + (whole ? "whole " : "") + "number in range " + range;
         },
-        "FLOAT in " + range);
+        std::string(whole ? "INT" : "FLOAT") + " in " + range);
 }
 
 void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, bool required,
                      bool momentRequired = true) {
     const std::string when = prefix == "birth" ? "of birth" : "of the current day";
-    auto* date = cmd->add_option("--" + prefix + "-date", o.Date, "date " + when + ", YYYY-MM-DD (1901..2050)");
+    auto* date = cmd->add_option("--" + prefix + "-date", o.Date,
+                                 "date " + when + ", YYYY-MM-DD (" + app::YearRangeText() + ")");
     auto* time = cmd->add_option("--" + prefix + "-time", o.Time, "local clock time " + when + ", HH:MM");
     if (momentRequired) {
         date->required();
@@ -82,11 +98,13 @@ void AddAyanamsaOption(CLI::App* cmd, std::string& key) {
         ->transform(CLI::Transformer(std::map<std::string, std::string>{{"kp", "krishnamurti"}}, CLI::ignore_case));
 }
 
+// Bound to a text of the parse step's own: an empty path given is told from
+// none given by the option's count.
 void AddPdfOption(CLI::App* cmd, std::string& path) {
     cmd->add_option("--pdf", path, "also write the printed report to this PDF file (A4 or Letter by the locale)");
 }
 
-CLI::App* AddReadingCommand(CLI::App& program, ReadingOptions& o, std::string& savePath) {
+CLI::App* AddReadingCommand(CLI::App& program, ReadingOptions& o, std::string& savePath, std::string& pdfPath) {
     auto* cmd =
         program.add_subcommand("reading", "compute a reading from the moments and places of birth and of today");
     cmd->add_option("--name", o.Name, "the person's name");
@@ -98,21 +116,21 @@ CLI::App* AddReadingCommand(CLI::App& program, ReadingOptions& o, std::string& s
     AddAyanamsaOption(cmd, o.Ayanamsa);
     cmd->add_flag("--json", o.Json, "write the reading as one JSON object");
     cmd->add_option("--save", savePath, "also save the reading to this .vss file");
-    AddPdfOption(cmd, o.Pdf);
+    AddPdfOption(cmd, pdfPath);
     return cmd;
 }
 
-CLI::App* AddOpenCommand(CLI::App& program, OpenOptions& o) {
+CLI::App* AddOpenCommand(CLI::App& program, OpenOptions& o, std::string& pdfPath) {
     auto* cmd = program.add_subcommand("open", "show the reading of a saved .vss file, told against Saturn's sign now");
     cmd->add_option("file", o.Path, "the saved reading")->required();
     cmd->add_flag("--json", o.Json, "write the reading as one JSON object");
     cmd->add_option("--at", o.At,
                     "the moment, in universal time, to take Saturn's sign for (YYYY-MM-DDTHH:MM; default now)");
-    AddPdfOption(cmd, o.Pdf);
+    AddPdfOption(cmd, pdfPath);
     return cmd;
 }
 
-CLI::App* AddTimelineCommand(CLI::App& program, TimelineOptions& o) {
+CLI::App* AddTimelineCommand(CLI::App& program, TimelineOptions& o, std::string& pdfPath) {
     auto* cmd = program.add_subcommand(
         "timeline", "every Sade Sati of a life: periods, phases and Dhaiya on the precise ephemeris");
     cmd->add_option("--name", o.Name, "the person's name");
@@ -124,10 +142,11 @@ CLI::App* AddTimelineCommand(CLI::App& program, TimelineOptions& o) {
                     "a Moon sign alone, instead of a birth: the Sanskrit name as commonly spelt (Karka, Tula, "
                     "Dhanu, Meen...) or the English name");
     AddEphemerisOption(cmd, o.Ephemeris, "the natal Moon sign");
-    cmd->add_option("--years", o.Years, "years from birth to cover (default 100)")->check(FiniteRange(1, 150));
+    cmd->add_option("--years", o.Years, "years from birth to cover (default 100)")
+        ->transform(DecimalRange(1, 150, false));
     AddAyanamsaOption(cmd, o.Ayanamsa);
     cmd->add_flag("--json", o.Json, "write the timeline as one JSON object");
-    AddPdfOption(cmd, o.Pdf);
+    AddPdfOption(cmd, pdfPath);
     return cmd;
 }
 
@@ -141,7 +160,8 @@ CLI::App* AddPlacesCommand(CLI::App& program, PlacesOptions& o) {
     auto* cmd = program.add_subcommand("places", "find places in the atlas, in the order the City field suggests them");
     cmd->add_option("query", o.Query, "a place name, optionally with state or country: \"Portland, Oregon\"")
         ->required();
-    cmd->add_option("--limit", o.Limit, "at most this many places (default 10)")->check(CLI::Range(1, 1000));
+    cmd->add_option("--limit", o.Limit, "at most this many places (default 10)")
+        ->transform(DecimalRange(1, 1000, true));
     cmd->add_flag("--json", o.Json, "write the places as a JSON array");
     return cmd;
 }
@@ -235,14 +255,14 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
     program.set_version_flag("--version", std::string("sadesati ") + SADESATI_VERSION);
 
     ReadingOptions reading;
-    std::string savePath;
+    std::string savePath, pdfPath;
     OpenOptions open;
     TimelineOptions timeline;
     ZonesOptions zones;
     PlacesOptions places;
-    const CLI::App* readingCmd = AddReadingCommand(program, reading, savePath);
-    const CLI::App* openCmd = AddOpenCommand(program, open);
-    const CLI::App* timelineCmd = AddTimelineCommand(program, timeline);
+    const CLI::App* readingCmd = AddReadingCommand(program, reading, savePath, pdfPath);
+    const CLI::App* openCmd = AddOpenCommand(program, open, pdfPath);
+    const CLI::App* timelineCmd = AddTimelineCommand(program, timeline, pdfPath);
     const CLI::App* zonesCmd = AddZonesCommand(program, zones);
     AddPlacesCommand(program, places);
 
@@ -286,12 +306,17 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
     }
 
     command.Usage = HelpCommand(parsed);
+    const CLI::Option* pdfOption = parsed->get_option_no_throw("--pdf");
+    const std::optional<std::string> pdf = pdfOption && pdfOption->count() > 0 ? std::optional(pdfPath) : std::nullopt;
     if (parsed == readingCmd) {
         if (readingCmd->count("--save")) reading.Save = savePath;
+        reading.Pdf = pdf;
         command.Options = std::move(reading);
     } else if (parsed == openCmd) {
+        open.Pdf = pdf;
         command.Options = std::move(open);
     } else if (parsed == timelineCmd) {
+        timeline.Pdf = pdf;
         command.Options = std::move(timeline);
     } else if (parsed == zonesCmd) {
         command.Options = zones;

@@ -33,14 +33,14 @@ struct ReadingOptions {
     std::string Ephemeris = "classic", Ayanamsa = "lahiri";
     bool Json = false;
     std::optional<std::string> Save;  // given, even empty
-    std::string Pdf;
+    std::optional<std::string> Pdf;   // likewise
 };
 
 // `sadesati open FILE`
 struct OpenOptions {
     std::string Path, At;
     bool Json = false;
-    std::string Pdf;
+    std::optional<std::string> Pdf;  // given, even empty
 };
 
 // `sadesati timeline`
@@ -50,7 +50,7 @@ struct TimelineOptions {
     std::string MoonSign, Ephemeris = "classic", Ayanamsa = "lahiri";
     double Years = 100;
     bool Json = false;
-    std::string Pdf;
+    std::optional<std::string> Pdf;  // given, even empty
 };
 
 // `sadesati zones`

@@ -82,7 +82,7 @@ void SetNowOnItsZone(PanelOptions& now, const app::PanelEntries& birth) {
     const app::UtcMoment utc = SystemClockNow();
     SetMoment(now, utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute);
     app::BirthDetails record;
-    app::ApplyPanel(record, app::CompleteCurrentDay(birth, EntriesOf(now, "now")), true);
+    app::ApplyPanel(record, app::CompleteCurrentDay(birth, EntriesOf(now, "now")));
     const sys_time<minutes> at = sys_days{year{utc.Year} / utc.Month / utc.Day} + hours{utc.Hour} +
                                  minutes{utc.Minute} - minutes{app::ZoneMinutes(record)};
     const sys_days day = floor<days>(at);
@@ -109,6 +109,16 @@ app::PanelEntries EntriesAtPlace(const PanelOptions& o, const std::string& prefi
     return e;
 }
 
+// The --pdf path, checked before anything is read or written: a file name,
+// and not the file the command reads or saves (also through a link or a
+// hard link), which the report would replace.
+void CheckPdfTarget(const std::optional<std::string>& pdf, const std::string& other, const char* otherRole) {
+    if (!pdf) return;
+    if (pdf->empty()) throw BadOption("--pdf needs a file name");
+    if (!other.empty() && app::SameFile(*pdf, other))
+        throw BadOption("--pdf: '" + *pdf + "' is " + otherRole + "; the report would replace it");
+}
+
 }  // namespace
 
 int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
@@ -126,6 +136,7 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     const auto nowPlace = ApplyPlace(now, "now", atlas, err);
     const app::PanelEntries nowEntries = EntriesAtPlace(now, "now", nowPlace);
     const std::string saveTarget = o.Save ? SaveTarget(*o.Save) : std::string();
+    CheckPdfTarget(o.Pdf, saveTarget, "the file --save writes");
     OptionsView view(o.Name, birthEntries, nowEntries);
     app::Session session;
     session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
@@ -151,13 +162,15 @@ int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
-    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
+    // A report that cannot be written leaves the reading saved, and prints nothing.
+    if (o.Pdf && WritePdfReport(facts, *o.Pdf, err) != 0) return 1;
     out << report.str();
     return 0;
 }
 
 int RunOpen(const OpenOptions& o, std::ostream& out, std::ostream& err) {
     const app::UtcMoment when = o.At.empty() ? SystemClockNow() : ParseUtc(o.At);
+    CheckPdfTarget(o.Pdf, o.Path, "the saved reading being read");
     const auto content = app::HasSavedReadingExtension(o.Path) ? app::ReadWholeFile(o.Path) : std::nullopt;
     app::Session session;
     if (!content) {
@@ -170,13 +183,14 @@ int RunOpen(const OpenOptions& o, std::ostream& out, std::ostream& err) {
     }
     const app::ReadingFacts& facts = session.Reading();
     TellEphemerisFault(facts, err);
-    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
+    if (o.Pdf && WritePdfReport(facts, *o.Pdf, err) != 0) return 1;
     if (o.Json) out << JsonText(SavedReadingJson(facts)) << '\n';
     else WriteSavedReading(out, facts, o.Path, when);
     return 0;
 }
 
 int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) {
+    CheckPdfTarget(o.Pdf, std::string(), "");
     app::Session session;
     session.Settings.Ephemeris = ToEphemeris(o.Ephemeris);
     session.Settings.Ayanamsa = ToAyanamsa(o.Ayanamsa);
@@ -219,7 +233,7 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
     }
     const app::ReadingFacts& facts = session.Reading();
     TellEphemerisFault(facts, err);
-    if (!o.Pdf.empty() && WritePdfReport(facts, o.Pdf, err) != 0) return 1;
+    if (o.Pdf && WritePdfReport(facts, *o.Pdf, err) != 0) return 1;
     if (o.Json) out << JsonText(TimelineJson(facts, fromBirth)) << '\n';
     else WriteTimeline(out, facts);
     return 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "app/PanelEntries.hpp"
 #include "app/SavedReading.hpp"
 #include "engine/Calendar.hpp"
 
@@ -24,7 +25,8 @@ app::PanelEntries PanelEntriesOf(const PanelOptions& o, const std::string& prefi
     static const std::regex date(R"((\d{4})-(\d{2})-(\d{2}))");
     const auto d = MatchOrThrow(o.Date, date, "--" + prefix + "-date must be YYYY-MM-DD, got '" + o.Date + "'");
     const int year = std::stoi(d[1]), month = std::stoi(d[2]), day = std::stoi(d[3]);
-    if (year < 1901 || year > 2050) throw BadOption("--" + prefix + "-date: the year must lie in 1901..2050");
+    if (year < app::FirstYear || year > app::LastYear)
+        throw BadOption("--" + prefix + "-date: the year must lie in " + app::YearRangeText());
     if (month < 1 || month > 12) throw BadOption("--" + prefix + "-date: the month must lie in 01..12");
     if (day < 1 || day > 31) throw BadOption("--" + prefix + "-date: the day must lie in 01..31");
     p.MonthIndex = month - 1;
@@ -72,8 +74,8 @@ app::UtcMoment ParseUtc(const std::string& text, const std::string& what) {
     const std::chrono::year_month_day date{std::chrono::year{u.Year},
                                            std::chrono::month{static_cast<unsigned>(u.Month)},
                                            std::chrono::day{static_cast<unsigned>(u.Day)}};
-    if (u.Year < 1901 || u.Year > 2050 || !date.ok() || u.Hour > 23 || u.Minute > 59)
-        throw BadOption(what + ": '" + text + "' is not a moment of 1901..2050");
+    if (u.Year < app::FirstYear || u.Year > app::LastYear || !date.ok() || u.Hour > 23 || u.Minute > 59)
+        throw BadOption(what + ": '" + text + "' is not a moment of " + app::YearRangeText());
     return u;
 }
 

@@ -32,13 +32,14 @@ int WritePdfReport(const app::ReadingFacts& reading, const std::string& path, st
 
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const report::ReportData data = report::ReportFromReading(reading, today);
-    const bool written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
+    const app::WriteResult written = report::WritePdf(data, path, report::PageSizeFor(QLocale::system()));
     if (application) {
         application.reset();
         qInstallMessageHandler(previous);
     }
-    if (!written) {
-        err << "sadesati: the report could not be written to " << path << '\n';
+    if (!written.Ok) {
+        // Why, as the system gave it, as for --save.
+        err << "sadesati: the report could not be written to " << path << ": " << written.Reason << '\n';
         return 1;
     }
     return 0;

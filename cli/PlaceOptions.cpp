@@ -16,9 +16,8 @@ std::string AngleOption(double degrees, char positive, char negative) {
 }  // namespace
 
 atlas::Atlas LoadAtlas() {
-    std::string error;
-    auto loaded = atlas::Atlas::BuiltIn(error);
-    if (!loaded) throw std::runtime_error("the built-in place list cannot be read: " + error);
+    auto loaded = atlas::Atlas::BuiltIn();
+    if (!loaded) throw std::runtime_error("the built-in place list cannot be read: " + loaded.Reason());
     return std::move(*loaded);
 }
 

@@ -1,17 +1,32 @@
 #pragma once
 // What the fuzz targets share: fields cut from the input, panels of entries
-// built from them, and the check that stops a run when an invariant fails.
+// built from them, the check that stops a run when an invariant fails, and
+// the private working folder (fuzz/PrivateFolder.cpp).
 
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "app/PanelEntries.hpp"
 
+// Makes the private working folder; libFuzzer calls it before the first
+// input, the corpus replay likewise.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+
 namespace fuzz {
+
+// The target's working folder for the whole run: its own (made with
+// mkdtemp), removed at exit.
+const std::filesystem::path& PrivateFolder();
+// Whether a path, taken from the working folder, names something inside it;
+// ".." and absolute paths that lead out are not.
+bool InPrivateFolder(std::string_view path);
+// Removes what the last input wrote there.
+void EmptyPrivateFolder();
 
 // A broken invariant is a crash: libFuzzer keeps the input, and the corpus
 // replay fails.

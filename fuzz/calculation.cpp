@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app::Session session;
     session.Settings.Ephemeris = precise ? engine::Ephemeris::Precise : engine::Ephemeris::Classic;
     const bool ran = session.RunCalculation(view);
-    Require(ran == !view.ShownFailure.has_value(), "a calculation runs exactly when the checks pass");
+    // A calculation runs when the checks pass, unless the ephemeris cannot
+    // answer (a year far outside the lists): then the view is told why.
+    Require(ran == (!view.ShownFailure.has_value() && view.FailureShown.empty()),
+            "a calculation runs exactly when the checks pass and the ephemeris answers");
+    Require(ran || view.ShownFailure.has_value() || !view.FailureShown.empty(), "a calculation that stops says why");
     Require(view.ResultsShown == (ran ? 1 : 0), "the result shows once for a calculation");
     if (!ran) return 0;
     const app::ReadingFacts& facts = session.Reading();

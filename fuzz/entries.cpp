@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app::BirthDetails record;
     record.Day = 7;
     record.LatMin = 7;
-    app::ApplyPanel(record, personal, false);
+    app::ApplyPanel(record, personal);
     Require(record.Day == app::ToInt16(personal.DayText).value_or(7), "the day is the converted text or kept");
     Require(record.LatMin == app::ToInt16(personal.LatMinText).value_or(7), "the latitude minutes likewise");
     Require(record.ZoneHour >= 0 && record.ZoneMinute >= 0, "the zone fields hold magnitudes");

@@ -1,11 +1,9 @@
 // The saved-reading format and the open path: any bytes as a file's content.
 // The scrambler gives every byte up to 170 back, a reading holds one of the
-// twelve sign names or none, a file gives back exactly what was written, and
-// opening agrees with the parser.
-#include <unistd.h>
-
+// twelve sign names or none, a file gives back exactly what was written,
+// details that are accepted hold only what the entry forms' lists offer,
+// and opening agrees with the parser.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,15 +16,14 @@
 
 namespace {
 
-// A folder of this process's own for the files, removed at exit.
-const std::filesystem::path& WorkFolder() {
-    static const std::filesystem::path folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("sadesati-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        std::atexit([] { std::filesystem::remove_all(WorkFolder()); });
-        return path;
-    }();
-    return folder;
+// Whether a text is a plain decimal integer (digits only, no leading zero)
+// within low..high: checked here apart from the parser's own code.
+bool PlainIn(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 5 || (text.size() > 1 && text[0] == '0')) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    const int value = std::stoi(text);
+    return value >= low && value <= high;
 }
 
 }  // namespace
@@ -53,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const app::SavedReadingFile file = app::ParseSavedReading(content);
     Require(file.MoonSign == sign, "the parser and the first-line reader agree");
     Require(!(file.Details && file.DetailsDamaged), "details are either read whole or damaged");
+    if (file.Details)
+        for (const app::PanelEntries& p : file.Details->Panels)
+            Require(p.MonthIndex >= 0 && p.MonthIndex <= 11 && PlainIn(p.DayText, 1, 31) &&
+                        PlainIn(p.YearText, 1901, 2050) && PlainIn(p.HourText, 0, 23) && PlainIn(p.MinuteText, 0, 59) &&
+                        p.DstState >= 0 && p.DstState <= 2,
+                    "accepted details hold a month, day, year, hour and minute the lists offer");
     if (file.Details && sign) {
         const app::SavedReadingFile again = app::ParseSavedReading(app::SavedReadingContent(*sign, *file.Details));
         Require(again.Details == file.Details, "saved details read back the same");
@@ -61,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The open path: the bytes through a real file.
     // A new file each time: rewriting one in place makes some file systems
     // flush it to disk at every close.
-    const std::string path = (WorkFolder() / "reading.vss").string();
+    const std::string path = (fuzz::PrivateFolder() / "reading.vss").string();
     std::filesystem::remove(path);
     std::ofstream(path, std::ios::binary) << content;
     const std::optional<std::string> read = app::ReadWholeFile(path);

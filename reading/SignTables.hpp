@@ -6,15 +6,16 @@
 #include <array>
 #include <string_view>
 
+#include "engine/VedicEngine.hpp"
+
 namespace reading {
 
 using SignTable = std::array<std::string_view, 12>;
 
 // clang-format off
-// Sanskrit sign name; the key of the Moon and Saturn signs
-inline constexpr SignTable VedicNames = std::to_array<std::string_view>({
-    "Mesha", "Vrishabha", "Mithuna", "Kataka", "Simha", "Kanya",
-    "Thula", "Vrishcika", "Dhanush", "Makara", "Kumbha", "Meena"});
+// Sanskrit sign name; the key of the Moon and Saturn signs: the engine's
+// own names, which its Moon chart returns
+inline constexpr SignTable VedicNames = engine::SanskritSignNames;
 
 // English sign name; also the key of the sign picture
 inline constexpr SignTable EnglishNames = std::to_array<std::string_view>({

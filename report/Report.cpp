@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/FileIo.hpp"
+#include "report/Palette.hpp"
 #include "report/SignPictures.hpp"
 #include "report/TimelineBand.hpp"
 
@@ -30,14 +31,16 @@ constexpr std::array LetterTerritories{
     QLocale::Panama,       QLocale::Philippines, QLocale::PuertoRico, QLocale::Venezuela,
 };
 
-const QColor Ink("#2b2118");
-const QColor HeadingInk("#7a1f1f");
-const QColor StatusInk("#c00000");
-const QColor NameInk("#5a2d0c");
-const QColor NoteInk("#5a4a36");
-const QColor Rule("#d9c9a8");
-const QColor TableHeaderFill("#f3e6cc");
-const QColor TableStripe("#fbf4e4");
+QColor Named(std::string_view hex) { return QColor(QLatin1String(hex.data(), static_cast<int>(hex.size()))); }
+
+const QColor Ink = Named(Colour("Ink"));
+const QColor HeadingInk = Named(Colour("HeadingInk"));
+const QColor StatusInk = Named(Colour("SaturnInk"));
+const QColor NameInk = Named(Colour("NameInk"));
+const QColor NoteInk = Named(Colour("NoteInk"));
+const QColor Rule = Named(Colour("Rule"));
+const QColor TableHeaderFill = Named(Colour("TableHeader"));
+const QColor TableStripe = Named(Colour("Stripe"));
 
 constexpr double Millimetre = 1 / 25.4;  // inches
 constexpr double Point = 1 / 72.0;       // inches
@@ -431,9 +434,10 @@ QByteArray PdfBytes(const ReportData& data, const QPageSize& pageSize) {
     return buffer.data();
 }
 
-bool WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize) {
+app::WriteResult WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize) {
     const QByteArray bytes = PdfBytes(data, pageSize);
-    return !bytes.isEmpty() && app::WriteFileAtomically(path, bytes.toStdString());
+    if (bytes.isEmpty()) return {false, "The report could not be drawn."};
+    return app::WriteFileAtomicallyWithReason(path, bytes.toStdString());
 }
 
 }  // namespace report

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FileIo.hpp"
 #include "report/Pagination.hpp"
 #include "report/ReportData.hpp"
 
@@ -43,7 +44,9 @@ int Render(const ReportData& data, QPagedPaintDevice& device);
 QByteArray PdfBytes(const ReportData& data, const QPageSize& pageSize);
 
 // Writes the PDF to a temporary file beside the target and renames it over
-// the target; false (and the target as it was) when it cannot be written.
-bool WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize);
+// the target, as app::WriteFileAtomicallyWithReason writes (links followed
+// by the same rule); not Ok, with the reason, and the target as it was,
+// when it cannot be written.
+app::WriteResult WritePdf(const ReportData& data, const std::string& path, const QPageSize& pageSize);
 
 }  // namespace report

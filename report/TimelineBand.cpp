@@ -1,5 +1,7 @@
 #include "report/TimelineBand.hpp"
 
+#include "report/Palette.hpp"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,6 +11,8 @@
 namespace report {
 namespace {
 
+QColor Named(std::string_view hex) { return QColor(QLatin1String(hex.data(), static_cast<int>(hex.size()))); }
+
 // The civil year of a Julian day (UT), fraction included.
 double YearOf(double jd) { return 2000.0 + (jd - 2451544.5) / 365.2425; }
 
@@ -16,15 +20,15 @@ double YearOf(double jd) { return 2000.0 + (jd - 2451544.5) / 365.2425; }
 
 QColor PhaseColour(reading::Phase phase) {
     switch (phase) {
-        case reading::Phase::Rising: return QColor("#e9a23b");
-        case reading::Phase::Peak: return QColor("#b3261e");
-        case reading::Phase::Setting: return QColor("#7b3f99");
+        case reading::Phase::Rising: return Named(Colour("Rising"));
+        case reading::Phase::Peak: return Named(Colour("Peak"));
+        case reading::Phase::Setting: return Named(Colour("Setting"));
     }
     return Qt::gray;
 }
 
 QColor DhaiyaColour(reading::DhaiyaKind kind) {
-    return kind == reading::DhaiyaKind::Kantaka ? QColor("#2e8b8b") : QColor("#4f6f9c");
+    return kind == reading::DhaiyaKind::Kantaka ? Named(Colour("Kantaka")) : Named(Colour("Ashtama"));
 }
 
 std::pair<double, double> ShownSpan(const reading::Timeline& t) {
@@ -60,8 +64,8 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
     };
 
     // The span itself.
-    p.setPen(QColor("#c9b38a"));
-    p.setBrush(QColor("#fbf4e4"));
+    p.setPen(Named(Colour("FieldBorder")));
+    p.setBrush(Named(Colour("Stripe")));
     p.drawRoundedRect(QRectF(left, BandTop, width, BandRowHeight), 4, 4);
     p.setPen(Qt::NoPen);
     for (const auto& period : t.Periods)
@@ -80,9 +84,9 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
     const int firstDecade = static_cast<int>(std::ceil(YearOf(spanStart) / 10)) * 10;
     for (int year = firstDecade; year <= YearOf(spanEnd); year += 10) {
         const double at = x(2451544.5 + (year - 2000) * 365.2425);
-        p.setPen(QPen(QColor("#8a7a66"), 1));
+        p.setPen(QPen(Named(Colour("YearMark")), 1));
         p.drawLine(QPointF(at, marks + 2), QPointF(at, marks + 8));
-        p.setPen(QColor("#5a4a36"));
+        p.setPen(Named(Colour("NoteInk")));
         p.drawText(Label(at, marks + 8), Qt::AlignHCenter | Qt::AlignTop, QString::number(year));
     }
 
@@ -99,14 +103,14 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
     };
     // The birth, and ages every ten years below the years.
     if (birth && *birth >= spanStart && *birth <= spanEnd) {
-        mark(*birth, QColor("#1d6b2a"), QStringLiteral("Birth"));
-        p.setPen(QColor("#1d6b2a"));
+        mark(*birth, Named(Colour("Clear")), QStringLiteral("Birth"));
+        p.setPen(Named(Colour("Clear")));
         for (int age = 10; *birth + age * 365.25 <= spanEnd; age += 10)
             p.drawText(Label(x(*birth + age * 365.25), marks + 24), Qt::AlignHCenter | Qt::AlignTop,
                        QStringLiteral("age %1").arg(age));
     }
     // The current day.
-    if (now >= spanStart && now <= spanEnd) mark(now, QColor("#1b1f3a"), QStringLiteral("Today"));
+    if (now >= spanStart && now <= spanEnd) mark(now, Named(Colour("TodayMark")), QStringLiteral("Today"));
 
     // Legend; a key that would not fit goes to the next line.
     const QFontMetricsF metrics(font, p.device());

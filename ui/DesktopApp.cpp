@@ -128,7 +128,7 @@ void DesktopApp::OpenReadingFile(const std::string& path) {
     long zoneMinutes = 0;
     if (main_) {
         app::BirthDetails zone;
-        app::ApplyPanel(zone, main_->Entries(app::CurrentDayPanel), true);
+        app::ApplyPanel(zone, main_->Entries(app::CurrentDayPanel));
         zoneMinutes = app::ZoneMinutes(zone);
     }
     // Told against Saturn's sign now, so that the status tells the truth today.

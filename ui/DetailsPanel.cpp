@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "app/DetailsText.hpp"
+#include "app/Validation.hpp"
 #include "ui/Look.hpp"
 #include "ui/PlaceField.hpp"
 #include "ui/Text.hpp"
@@ -20,10 +21,10 @@
 namespace ui {
 namespace {
 
-QComboBox* NumberList(const QString& name, int first, int last, QWidget* parent) {
+QComboBox* NumberList(const QString& name, app::ListRange range, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
-    for (int n = first; n <= last; ++n) box->addItem(QString::number(n));
+    for (int n = range.First; n <= range.Last; ++n) box->addItem(QString::number(n));
     box->setCurrentIndex(0);
     return box;
 }
@@ -36,7 +37,7 @@ QLineEdit* Field(const QString& name, int width, QWidget* parent) {
 }
 
 QLabel* Caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = PlainLabel(text, parent);
     label->setObjectName(QStringLiteral("caption"));
     return label;
 }
@@ -51,9 +52,9 @@ NumberPairBox::NumberPairBox(const QString& title, const QString& objectName, co
     grid_->setVerticalSpacing(6);
     first_ = Field(firstName, 44, this);
     second_ = Field(secondName, 44, this);
-    grid_->addWidget(new QLabel(firstCaption, this), 0, 0);
+    grid_->addWidget(PlainLabel(firstCaption, this), 0, 0);
     grid_->addWidget(first_, 0, 1);
-    grid_->addWidget(new QLabel(QStringLiteral("Min"), this), 0, 2);
+    grid_->addWidget(PlainLabel(QStringLiteral("Min"), this), 0, 2);
     grid_->addWidget(second_, 0, 3);
 }
 
@@ -106,8 +107,8 @@ void DetailsPanel::AddDateAndTime(QGridLayout* grid, int& row) {
     month = new QComboBox(this);
     month->setObjectName(Indexed("cboMonth", panel_));
     for (const auto monthName : app::MonthNames) month->addItem(Q(monthName));
-    day = NumberList(Indexed("cboDate", panel_), 1, 31, this);
-    year = NumberList(Indexed("cboYear", panel_), 1901, 2050, this);
+    day = NumberList(Indexed("cboDate", panel_), app::DayList, this);
+    year = NumberList(Indexed("cboYear", panel_), app::YearList, this);
     year->setMaxVisibleItems(15);
     auto* date = new QHBoxLayout;
     date->addWidget(month, 2);
@@ -118,14 +119,14 @@ void DetailsPanel::AddDateAndTime(QGridLayout* grid, int& row) {
     grid->addLayout(date, row, 1, 1, 3);
     ++row;
 
-    hour = NumberList(Indexed("cboHH", panel_), 0, 23, this);
-    minute = NumberList(Indexed("cboMM", panel_), 0, 59, this);
-    second = NumberList(Indexed("cboSS", panel_), 0, 59, this);
+    hour = NumberList(Indexed("cboHH", panel_), app::HourList, this);
+    minute = NumberList(Indexed("cboMM", panel_), app::MinuteList, this);
+    second = NumberList(Indexed("cboSS", panel_), app::MinuteList, this);
     auto* time = new QHBoxLayout;
     time->addWidget(hour, 1);
     time->addWidget(minute, 1);
     time->addWidget(second, 1);
-    auto* hint = new QLabel(QStringLiteral("HH:MM:SS"), this);
+    auto* hint = PlainLabel(QStringLiteral("HH:MM:SS"), this);
     hint->setObjectName(QStringLiteral("hint"));
     time->addWidget(hint, 1);
     grid->addWidget(Caption(birth ? QStringLiteral("Time of Birth") : QStringLiteral("Current Time"), this), row, 0);
@@ -153,7 +154,7 @@ void DetailsPanel::AddPlace(QGridLayout* grid, int& row, PlaceAtlas& places) {
         QStringLiteral("The chosen place's own mean time, from its longitude (4 minutes a degree)"));
     grid->addWidget(localMeanTime, row, 3, Qt::AlignRight);
     ++row;
-    placeLine = new QLabel(this);
+    placeLine = PlainLabel(QString(), this);
     placeLine->setObjectName(Indexed("lblPlace", panel_));
     placeLine->setWordWrap(true);
     placeLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -316,10 +317,10 @@ void DetailsPanel::SetEntries(const app::PanelEntries& e) {
 
 void DetailsPanel::SetPresent(const app::LocalMoment& now) {
     // Outside the years the lists offer, the start values stay.
-    if (now.Year < 1901 || now.Year > 2050) return;
+    if (now.Year < app::YearList.First || now.Year > app::YearList.Last) return;
     month->setCurrentIndex(now.Month - 1);
     day->setCurrentIndex(now.Day - 1);
-    year->setCurrentIndex(now.Year - 1901);
+    year->setCurrentIndex(now.Year - app::YearList.First);
     hour->setCurrentIndex(now.Hour);
     minute->setCurrentIndex(now.Minute);
     const app::ZoneTexts zone = app::ZoneTextsOf(now.StandardOffsetMinutes);

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QTimer>
 
+#include "report/Palette.hpp"
 #include "ui/DesktopApp.hpp"
 
 namespace ui {
@@ -30,30 +31,31 @@ void ApplyLook(QApplication& application) {
     QPalette palette = application.palette();
     palette.setColor(QPalette::PlaceholderText, QColor("#6e6253"));
     application.setPalette(palette);
-    application.setStyleSheet(QStringLiteral(R"(
-        QMainWindow, QDialog, QWidget#frmNagScreen2 { background: #f6f1e7; }
-        QGroupBox { font-weight: bold; color: #5a2d0c; border: 1px solid #d9c9a8; border-radius: 6px;
-                    margin-top: 10px; background: #fffaf0; }
+    // The shared colours by name (@Name@), from the palette the report uses too.
+    QString sheet = QStringLiteral(R"(
+        QMainWindow, QDialog, QWidget#frmNagScreen2 { background: @Page@; }
+        QGroupBox { font-weight: bold; color: @NameInk@; border: 1px solid @Rule@; border-radius: 6px;
+                    margin-top: 10px; background: @Panel@; }
         QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
-        QGroupBox QGroupBox { font-weight: normal; background: #fbf4e4; }
-        QGroupBox QLabel, QGroupBox QRadioButton, QGroupBox QCheckBox { font-weight: normal; color: #2b2118; }
-        QLabel#caption { color: #5a2d0c; font-weight: bold; }
+        QGroupBox QGroupBox { font-weight: normal; background: @Stripe@; }
+        QGroupBox QLabel, QGroupBox QRadioButton, QGroupBox QCheckBox { font-weight: normal; color: @Ink@; }
+        QLabel#caption { color: @NameInk@; font-weight: bold; }
         QLabel#hint { color: #5e5040; }
         QLabel#lblIntro { color: #3b2a1a; background: #fff3da; border: 1px solid #ecd9b0; border-radius: 6px;
                           padding: 8px; }
-        QLabel[link="true"] { color: #1b4f9c; text-decoration: underline; }
+        QLabel[link="true"] { color: @Link@; text-decoration: underline; }
         QLabel[link="true"]:hover { color: #c0392b; }
-        QLabel[link="true"]:focus { background: #fde9c9; border: 1px dotted #1b4f9c; }
-        QLabel#lblVedicName { color: #5a2d0c; font-size: 16pt; font-weight: bold; }
-        QLabel[role="heading"] { color: #7a1f1f; font-weight: bold; }
-        QLabel[role="title"] { color: #5a2d0c; font-size: 13pt; font-weight: bold; }
-        QLabel[role="banner"] { color: #5a2d0c; font-size: 14pt; font-weight: bold; }
-        QLabel[role="promotion"] { color: #7a1f1f; }
-        QLabel[role="saturnLine"] { color: #c00000; font-weight: bold; }
-        QLabel[role="alert"] { color: #b00000; font-weight: bold; }
-        QLabel[role="source"] { color: #5a4a36; }
-        QLabel[verdict="passing"] { color: #b00000; font-size: 13pt; font-weight: bold; }
-        QLabel[verdict="clear"] { color: #1d6b2a; font-size: 13pt; font-weight: bold; }
+        QLabel[link="true"]:focus { background: @Highlight@; border: 1px dotted @Link@; }
+        QLabel#lblVedicName { color: @NameInk@; font-size: 16pt; font-weight: bold; }
+        QLabel[role="heading"] { color: @HeadingInk@; font-weight: bold; }
+        QLabel[role="title"] { color: @NameInk@; font-size: 13pt; font-weight: bold; }
+        QLabel[role="banner"] { color: @NameInk@; font-size: 14pt; font-weight: bold; }
+        QLabel[role="promotion"] { color: @HeadingInk@; }
+        QLabel[role="saturnLine"] { color: @SaturnInk@; font-weight: bold; }
+        QLabel[role="alert"] { color: @Alert@; font-weight: bold; }
+        QLabel[role="source"] { color: @NoteInk@; }
+        QLabel[verdict="passing"] { color: @Alert@; font-size: 13pt; font-weight: bold; }
+        QLabel[verdict="clear"] { color: @Clear@; font-size: 13pt; font-weight: bold; }
         QFrame[role="callout"] { background: #fff3cd; border: 1px solid #d9a400; border-radius: 4px; }
         QFrame[role="callout"] QLabel { color: #4a3000; font-weight: bold; background: transparent; border: none; }
         QScrollArea[role="page"], QScrollArea[role="page"] > QWidget > QWidget { background: transparent; }
@@ -62,19 +64,31 @@ void ApplyLook(QApplication& application) {
         QPushButton { padding: 5px 14px; border: 1px solid #b59b6d; border-radius: 4px; background: #fdf6e6; }
         QPushButton:hover { background: #f7e7c4; }
         QPushButton:pressed { background: #eed8a8; }
-        QPushButton[accent="true"] { background: #8c2f0e; color: white; border-color: #6d220a; font-weight: bold; }
+        QPushButton[accent="true"] { background: @Accent@; color: white; border-color: #6d220a; font-weight: bold; }
         QPushButton[accent="true"]:hover { background: #a63a12; }
-        QPushButton:focus { border: 2px solid #1b4f9c; }
+        QPushButton:focus { border: 2px solid @Link@; }
         QPushButton[accent="true"]:focus { border: 2px solid #ffd166; }
-        QLineEdit { padding: 2px 4px; border: 1px solid #c9b38a; border-radius: 3px; background: white; }
-        QLineEdit:focus { border-color: #8c2f0e; }
-        QTabWidget::pane { border: 1px solid #d9c9a8; background: #fffaf0; }
-        QTabBar::tab { padding: 5px 10px; background: #f1e6cf; border: 1px solid #d9c9a8; border-bottom: none;
+        QLineEdit { padding: 2px 4px; border: 1px solid @FieldBorder@; border-radius: 3px; background: white; }
+        QLineEdit:focus { border-color: @Accent@; }
+        QTabWidget::pane { border: 1px solid @Rule@; background: @Panel@; }
+        QTabBar::tab { padding: 5px 10px; background: #f1e6cf; border: 1px solid @Rule@; border-bottom: none;
                        margin-right: 1px; }
-        QTabBar::tab:selected { background: #fffaf0; color: #5a2d0c; border-top: 2px solid #8c2f0e; }
-        QTabBar::tab:selected:focus { background: #fde9c9; border: 2px solid #1b4f9c; border-bottom: none; }
-        QListWidget { background: white; border: 1px solid #c9b38a; }
-    )"));
+        QTabBar::tab:selected { background: @Panel@; color: @NameInk@; border-top: 2px solid @Accent@; }
+        QTabBar::tab:selected:focus { background: @Highlight@; border: 2px solid @Link@; border-bottom: none; }
+        QListWidget { background: white; border: 1px solid @FieldBorder@; }
+    )");
+    for (const report::PaletteEntry& colour : report::Palette)
+        sheet.replace(QLatin1Char('@') + QLatin1String(colour.Name.data(), static_cast<int>(colour.Name.size())) +
+                          QLatin1Char('@'),
+                      QLatin1String(colour.Hex.data(), static_cast<int>(colour.Hex.size())));
+    application.setStyleSheet(sheet);
+}
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
 }
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool wrap)

@@ -46,6 +46,13 @@ QString Shown(const char* caption);
 // verdict, its "verdict" property.
 void ApplyLook(QApplication& application);
 
+// A label that shows its text as it is, never as rich text, whatever the
+// text holds: names, places and zone ids come from saved files, the atlas
+// and the user, and a label left to guess would draw their HTML (and load
+// the images it names). Every label of the windows is made by this, or is
+// a LinkLabel, which is plain too.
+QLabel* PlainLabel(const QString& text, QWidget* parent);
+
 // A label that acts as a link: hand cursor, link colour, a click signal. It
 // takes the focus with Tab, shows it, and acts on Enter and Space as on a
 // click.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "ui/Text.hpp"
@@ -17,9 +18,12 @@
 namespace ui {
 
 std::shared_ptr<const atlas::Atlas> PlaceAtlas::BuiltIn() {
-    std::string error;
-    auto loaded = atlas::Atlas::BuiltIn(error);
-    if (!loaded) return nullptr;
+    auto loaded = atlas::Atlas::BuiltIn();
+    if (!loaded) {
+        // The City fields then only take places typed by hand; the log says why.
+        qWarning("sadesati-desktop: the built-in place list cannot be read: %s", loaded.Reason().c_str());
+        return nullptr;
+    }
     return std::make_shared<const atlas::Atlas>(std::move(*loaded));
 }
 
@@ -53,7 +57,8 @@ QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
     const atlas::Place* p = PlaceAt(index.row());
     if (!p) return {};
     if (role == Qt::EditRole) return Q(p->Name);
-    if (role == Qt::ToolTipRole) return Q(p->ZoneId);
+    // A tool tip takes HTML when it looks like HTML: this one is escaped.
+    if (role == Qt::ToolTipRole) return Qt::convertFromPlainText(Q(p->ZoneId));
     if (role != Qt::DisplayRole) return {};
     // "Mumbai, Maharashtra, India (Bombay)"
     QString text = Q(p->Title());

@@ -49,6 +49,8 @@ std::optional<std::string> RunDialog(QFileDialog::AcceptMode mode, const app::Fi
 
 void QtUserPrompt::ShowMessage(std::string_view text, app::MessageIcon icon) {
     QMessageBox box(ToQt(icon), Q(app::ApplicationTitle), Q(text), QMessageBox::Ok, QApplication::activeWindow());
+    // A message may name an address or what the user typed: shown as it is.
+    box.setTextFormat(Qt::PlainText);
     // An address in a message can be copied.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
@@ -57,6 +59,7 @@ void QtUserPrompt::ShowMessage(std::string_view text, app::MessageIcon icon) {
 bool QtUserPrompt::AskYesNo(std::string_view text, app::MessageIcon icon) {
     QMessageBox box(ToQt(icon), Q(app::ApplicationTitle), Q(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -82,7 +85,8 @@ bool QtInstanceGuard::AnotherInstanceRunning() {
     const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A file of another user's is not this program's lock.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
         ::close(fd);
         return false;
     }
@@ -99,10 +103,40 @@ bool QtInstanceGuard::AnotherInstanceRunning() {
     return false;
 }
 
+namespace {
+
+// A folder of this user's alone: owned by the effective user, no access for
+// anyone else. A link in its place is followed only when `followLink`. With
+// `narrow`, a folder of the user's that others may enter is closed to them.
+bool PrivateFolder(const QString& folder, bool followLink, bool narrow) {
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0) return false;
+    struct stat st {};
+    bool own = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    if (own && (st.st_mode & 077) != 0) own = narrow && ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    return own;
+}
+
+}  // namespace
+
 QString DefaultLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    return QDir(folder).filePath(QCoreApplication::applicationName() + QStringLiteral(".lock"));
+    const QString name = QCoreApplication::applicationName();
+    const QString lock = name + QStringLiteral(".lock");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // The session's folder is left as it is: it is not this program's to mend.
+    if (QDir::isAbsolutePath(runtime) && PrivateFolder(runtime, true, false)) return QDir(runtime).filePath(lock);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!QDir::isAbsolutePath(cache)) return {};
+    if (!QFileInfo::exists(cache)) {
+        QDir().mkpath(QFileInfo(cache).path());
+        ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    }
+    const QString folder = QDir(cache).filePath(name);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    if (!PrivateFolder(folder, false, true)) return {};
+    return QDir(folder).filePath(lock);
 }
 
 app::UtcMoment SystemClock::NowUtc() {

@@ -23,19 +23,24 @@ public:
     std::optional<std::string> ChooseOpenFile(const app::FileDialogSpec& spec) override;
 };
 
-// A lock file in the user's runtime folder, held with flock(2) for as long
-// as the program runs. The system lets go of the lock when its process ends,
-// however it ends, so a lock is held exactly while its holder lives: what
-// the file holds (the holder's process id, for people to read) is never
-// looked at, and a lock whose holder is gone is simply taken. A lock path
-// that cannot be used does not keep the program from starting.
+// A lock file in a folder of the user's own (DefaultLockPath), held with
+// flock(2) for as long as the program runs. The system lets go of the lock
+// when its process ends, however it ends, so a lock is held exactly while its
+// holder lives: what the file holds (the holder's process id, for people to
+// read) is never looked at, and a lock whose holder is gone is simply taken.
+// A lock path that cannot be used (no regular file of this user's can be
+// opened there) does not keep the program from starting, but such a copy
+// never holds the lock.
 class QtInstanceGuard : public app::InstanceGuard {
 public:
     explicit QtInstanceGuard(const QString& lockPath);
     ~QtInstanceGuard() override;
     QtInstanceGuard(const QtInstanceGuard&) = delete;
     QtInstanceGuard& operator=(const QtInstanceGuard&) = delete;
+    // Takes the lock when it is free.
     bool AnotherInstanceRunning() override;
+    // This copy holds the lock: it alone may make the hand-over socket.
+    bool Holds() const { return fd_ >= 0; }
 
 private:
     QByteArray path_;
@@ -83,7 +88,12 @@ private:
     app::UserPrompt& prompt_;
 };
 
-// The default place of the second-copy lock.
+// The default place of the second-copy lock: the user's runtime folder
+// ($XDG_RUNTIME_DIR) when it is a folder of the user's alone (owned by the
+// user, no access for others), else a folder named after the program in the
+// user's cache folder, made with mode 0700 (and narrowed to it when it is
+// the user's with a wider mode). Never a shared folder: another user there
+// could take the socket's name first. Empty when neither can be used.
 QString DefaultLockPath();
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include "ui/TimelineView.hpp"
 #include "ui/frmMain.hpp"
 #include "ui/frmResult.hpp"
+#include "wording/Reading.hpp"
 
 namespace ui {
 namespace {
@@ -46,7 +47,7 @@ void DesktopApp::SaveReportAsPdf() {
     dialog.SuggestedName = SuggestedFileName(session_.Reading().Name, dialog.DefaultExtension);
     const std::optional<std::string> path = services_.Files.ChooseSaveFile(dialog);
     if (!path || path->empty()) return;
-    if (!report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system()))) {
+    if (!report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system())).Ok) {
         Prompt().ShowMessage(PdfNotSavedMessage, app::MessageIcon::Error);
         return;
     }
@@ -56,7 +57,7 @@ void DesktopApp::SaveReportAsPdf() {
 void DesktopApp::PrintReport() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(report::PageSizeFor(QLocale::system()));
-    printer.setDocName(QStringLiteral("Sade Sati reading"));
+    printer.setDocName(Q(wording::Title(session_.Reading().Name)));
     QPrintDialog dialog(&printer, result_);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     if (dialog.exec() != QDialog::Accepted) return;

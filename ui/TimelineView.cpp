@@ -10,7 +10,9 @@
 #include <algorithm>
 
 #include "app/Session.hpp"
+#include "report/Palette.hpp"
 #include "report/TimelineBand.hpp"
+#include "ui/Look.hpp"
 #include "ui/Text.hpp"
 #include "wording/Reading.hpp"
 
@@ -95,7 +97,7 @@ QWidget* BuildTimelineTab(const app::ReadingFacts& facts) {
     column->setSpacing(8);
 
     const QString sentence = Q(wording::SourcedPosition(facts));
-    auto* position = new QLabel(sentence, frame);
+    auto* position = PlainLabel(sentence, frame);
     position->setObjectName(QStringLiteral("lblTimelinePosition"));
     position->setWordWrap(true);
     position->setProperty("role", QStringLiteral("alert"));
@@ -104,13 +106,13 @@ QWidget* BuildTimelineTab(const app::ReadingFacts& facts) {
     column->addWidget(position);
     QString note = Q(wording::DatesSource(facts)) + QLatin1Char(' ') + Q(wording::AyanamsaSentence(facts));
     if (const auto disagreement = wording::DisagreementNote(facts)) note += QLatin1Char(' ') + Q(*disagreement);
-    auto* source = new QLabel(note, frame);
+    auto* source = PlainLabel(note, frame);
     source->setObjectName(QStringLiteral("lblTimelineNote"));
     source->setWordWrap(true);
     source->setProperty("role", QStringLiteral("source"));
     column->addWidget(source);
     if (const auto boundaryNote = wording::BoundaryNote(facts)) {
-        auto* boundary = new QLabel(Q(*boundaryNote), frame);
+        auto* boundary = PlainLabel(Q(*boundaryNote), frame);
         boundary->setObjectName(QStringLiteral("lblTimelineBoundary"));
         boundary->setWordWrap(true);
         boundary->setProperty("note", true);
@@ -146,7 +148,7 @@ QWidget* BuildTimelineTab(const app::ReadingFacts& facts) {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setBackground(QColor("#fde9c9"));
+                item->setBackground(QColor(QLatin1String(report::Colour("Highlight").data())));
             }
             table->setItem(row, c, item);
         }

@@ -21,11 +21,11 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     row->addWidget(AboutPicture(this), 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
-    auto* heading = new QLabel(Q(app::WindowTitle), this);
+    auto* heading = PlainLabel(Q(app::WindowTitle), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     heading->setProperty("role", QStringLiteral("title"));
     column->addWidget(heading);
-    auto* text = new QLabel(QString::fromUtf8(AboutText) +
+    auto* text = PlainLabel(QString::fromUtf8(AboutText) +
                                 QStringLiteral(" This program is free software under the GNU Affero General Public "
                                                "License, version 3 or later (AGPL-3.0-or-later). Its precise "
                                                "positions come from the Swiss Ephemeris by Astrodienst AG, used "
@@ -35,7 +35,7 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     text->setWordWrap(true);
     text->setFixedWidth(420);
     column->addWidget(text);
-    auto* credits = new QLabel(QStringLiteral("Places in the City fields' atlas come from GeoNames (geonames.org), "
+    auto* credits = PlainLabel(QStringLiteral("Places in the City fields' atlas come from GeoNames (geonames.org), "
                                               "licensed under Creative Commons Attribution 4.0 (CC BY 4.0). Historical "
                                               "time zones come from the IANA tz database installed on this computer."),
                                this);
@@ -43,7 +43,7 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     credits->setWordWrap(true);
     credits->setFixedWidth(420);
     column->addWidget(credits);
-    auto* offer = new QLabel(QString::fromUtf8(BrandingOffer), this);
+    auto* offer = PlainLabel(QString::fromUtf8(BrandingOffer), this);
     offer->setWordWrap(true);
     offer->setFixedWidth(420);
     column->addWidget(offer);

@@ -37,7 +37,7 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     column->setSpacing(10);
     outer->addWidget(central, 0, Qt::AlignHCenter | Qt::AlignTop);
 
-    auto* intro = new QLabel(
+    auto* intro = PlainLabel(
         QStringLiteral("Shani Sade Sati is the relative position of Moon (Rashi) in your birth chart and the current "
                        "position of Saturn or Shani. Sade Sati literally means seven and a half. This period may be "
                        "inauspicious with lots of challenges and obstacles. But nothing is impossible. There will be "
@@ -120,7 +120,7 @@ void frmMain::CreateMenus() {
         entry->setChecked(app_.Session().Settings.Ephemeris == choice);
         entry->setToolTip(choice == engine::Ephemeris::Classic
                               ? QStringLiteral("The program's classic theory of the Moon and Saturn")
-                              : QStringLiteral("The Swiss Ephemeris with the Lahiri ayanamsa"));
+                              : QStringLiteral("The Swiss Ephemeris, with the ayanamsa chosen below"));
         ephemerides->addAction(entry);
         connect(entry, &QAction::triggered, &app_, [this, choice = choice] {
             app_.SetEphemeris(choice);

@@ -48,7 +48,7 @@ frmNagScreen2::frmNagScreen2(DesktopApp& app, float random)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
-    auto* heading = new QLabel(Q(app::WindowTitle), this);
+    auto* heading = PlainLabel(Q(app::WindowTitle), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     heading->setProperty("role", QStringLiteral("banner"));
     column->addWidget(heading);
@@ -57,7 +57,7 @@ frmNagScreen2::frmNagScreen2(DesktopApp& app, float random)
     softwares->setObjectName(QStringLiteral("fraSoftwares"));
     auto* softLayout = new QVBoxLayout(softwares);
     softLayout->setContentsMargins(12, 20, 12, 10);
-    auto* invite = new QLabel(QStringLiteral("Try our other programs too: astrology, psychic, tarot, numerology and "
+    auto* invite = PlainLabel(QStringLiteral("Try our other programs too: astrology, psychic, tarot, numerology and "
                                              "occult software, free to download."),
                               softwares);
     invite->setWordWrap(true);
@@ -108,7 +108,7 @@ frmNagScreen2::frmNagScreen2(DesktopApp& app, float random)
 
     messageNumber_ = static_cast<int>(random * 4);
     if (messageNumber_ < 0 || messageNumber_ > 3) messageNumber_ = 0;
-    auto* label2 = new QLabel(QString::fromUtf8(PromotionMessages[static_cast<std::size_t>(messageNumber_)]), this);
+    auto* label2 = PlainLabel(QString::fromUtf8(PromotionMessages[static_cast<std::size_t>(messageNumber_)]), this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setWordWrap(true);
     label2->setProperty("role", QStringLiteral("promotion"));

@@ -37,18 +37,17 @@ constexpr std::array<const char*, 12> SignPictureKeys{"Aquarius",    "Aries",   
                                                       "Sagittarius", "Scorpio", "Taurus", "Virgo"};
 
 QLabel* Value(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = PlainLabel(text, parent);
     label->setObjectName(name);
     label->setProperty("role", QStringLiteral("value"));
     label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
 QLabel* Heading(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = PlainLabel(text, parent);
     label->setObjectName(name);
     label->setProperty("role", QStringLiteral("heading"));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -293,7 +292,7 @@ QWidget* frmResult::BuildSignFacts(int k, const reading::RashiReading& r) {
         picture->setObjectName(QStringLiteral("picRashi"));
         picture->setFixedSize(200, 200);
         if (const QPixmap pix = SignPicture(Q(r.EnglishName)); !pix.isNull()) picture->setPixmap(pix);
-        auto* name = new QLabel(Q(r.VedicName), content);
+        auto* name = PlainLabel(Q(r.VedicName), content);
         name->setObjectName(QStringLiteral("lblVedicName"));
         auto* side = new QVBoxLayout;
         side->addWidget(picture);
@@ -323,7 +322,7 @@ QWidget* frmResult::BuildAbout() {
     picture->setObjectName(QStringLiteral("picAbout"));
     row->addWidget(picture, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
-    auto* product = new QLabel(QStringLiteral("DE Zazo Raza v1.0"), about);
+    auto* product = PlainLabel(QStringLiteral("DE Zazo Raza v1.0"), about);
     product->setObjectName(QStringLiteral("lblProduct"));
     product->setProperty("role", QStringLiteral("title"));
     column->addWidget(product);

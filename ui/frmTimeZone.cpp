@@ -10,6 +10,7 @@
 
 #include "app/Platform.hpp"
 #include "app/TimeZones.hpp"
+#include "ui/Look.hpp"
 #include "ui/Text.hpp"
 
 namespace ui {
@@ -20,7 +21,7 @@ frmTimeZone::frmTimeZone(QWidget* parent, std::function<void(const QString&, con
     setWindowTitle(Q(app::WindowTitle));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    auto* hint = new QLabel(
+    auto* hint = PlainLabel(
         QStringLiteral("Double-click a time zone, or choose it and press Enter, to fill in its hour and minute."),
         this);
     hint->setObjectName(QStringLiteral("hint"));

@@ -529,6 +529,94 @@ TEST_F(FileIo, ASaveKilledMidwayLeavesNoLitterAfterTheNextSave) {
     EXPECT_EQ(Bytes(target), SavedReadingContent("Mesha"));
 }
 
+// A link at the path a save is given, in a folder of its own: shared (sticky
+// and writable by all, as /tmp) or not, owned by the caller or by another
+// user, the link made by either, and pointing at a file that is there or
+// at nothing. Another user is uid 4242; giving a folder or a link to
+// another user takes root, and those rows are skipped for anyone else.
+struct LinkCase {
+    const char* Name;
+    mode_t FolderMode;
+    bool FolderOfAnother, LinkOfAnother, TargetThere;
+    const char* Refusal;  // null: the link is followed
+};
+
+class SaveThroughALink : public FileIo, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SaveThroughALink, FollowsItOnlyAsTheKernelWould) {
+    const LinkCase& c = GetParam();
+    constexpr uid_t Another = 4242;
+    if ((c.FolderOfAnother || c.LinkOfAnother) && ::geteuid() != 0) GTEST_SKIP() << "giving files away takes root";
+    const auto folder = dir / "shared";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), c.FolderMode), 0);
+    if (c.FolderOfAnother) {
+        ASSERT_EQ(::chown(folder.c_str(), Another, Another), 0);
+    }
+    std::ofstream(Path("victim.txt")) << "the victim's own";
+    const auto target = dir / (c.TargetThere ? "victim.txt" : "made-here.txt");
+    const auto link = folder / "report.pdf";
+    std::filesystem::create_symlink(target, link);
+    if (c.LinkOfAnother) {
+        ASSERT_EQ(::lchown(link.c_str(), Another, Another), 0);
+    }
+
+    const WriteResult result = WriteFileAtomicallyWithReason(link.string(), SavedReadingContent("Simha"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays";
+    if (!c.Refusal) {
+        EXPECT_TRUE(result.Ok) << result.Reason;
+        EXPECT_EQ(Bytes(target.string()), SavedReadingContent("Simha")) << "written through the link";
+        return;
+    }
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Reason, c.Refusal);
+    EXPECT_EQ(Bytes(Path("victim.txt")), "the victim's own");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"shared", "victim.txt"})) << "no file made where the link points";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "nothing left beside the link";
+}
+
+// source: the kernel's rule for fs.protected_symlinks (Documentation/
+// admin-guide/sysctl/fs.rst: in a sticky world-writable folder a link is
+// followed only when the follower or the folder's owner owns it), and the
+// rule of this program that a link there to nothing is never followed.
+constexpr const char* AnotherUsersLink =
+    "The path is a link in a shared folder that another user made; it is not followed.";
+constexpr const char* LinkToNothing =
+    "The path is a link in a shared folder to a file that does not exist; it is not followed.";
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Links, SaveThroughALink, testing::Values(
+    LinkCase{"AnotherUsersLinkInASharedFolder",          01777, false, true,  true,  AnotherUsersLink},
+    LinkCase{"AnotherUsersLinkToNothingInASharedFolder", 01777, false, true,  false, AnotherUsersLink},
+    LinkCase{"OwnLinkToNothingInASharedFolder",          01777, false, false, false, LinkToNothing},
+    LinkCase{"OwnLinkInASharedFolder",                   01777, false, false, true,  nullptr},
+    LinkCase{"FolderOwnersLinkInASharedFolder",          01777, true,  true,  true,  nullptr},
+    LinkCase{"AnotherUsersLinkInAStickyPrivateFolder",   01755, false, true,  true,  nullptr},
+    LinkCase{"AnotherUsersLinkInAFolderWithoutSticky",   00777, false, true,  true,  nullptr},
+    LinkCase{"OwnLinkToNothingInAPrivateFolder",         00755, false, false, false, nullptr}),
+    testsupport::RowName{});
+// clang-format on
+
+// Two paths to one file: the same path spelled otherwise, a link and a hard
+// link are one file; a file not there yet is one with its own name in its
+// folder, also through a link to it.
+TEST_F(FileIo, SameFileByDeviceAndInode) {
+    std::ofstream(Path("a.vss")) << "a";
+    std::ofstream(Path("b.vss")) << "b";
+    std::filesystem::create_symlink("a.vss", dir / "link.vss");
+    std::filesystem::create_hard_link(dir / "a.vss", dir / "hard.vss");
+    std::filesystem::create_symlink("new.pdf", dir / "to-new.pdf");
+    EXPECT_TRUE(SameFile(Path("a.vss"), Path("a.vss")));
+    EXPECT_TRUE(SameFile(Path("a.vss"), (dir / "." / "a.vss").string()));
+    EXPECT_TRUE(SameFile(Path("link.vss"), Path("a.vss")));
+    EXPECT_TRUE(SameFile(Path("hard.vss"), Path("a.vss")));
+    EXPECT_FALSE(SameFile(Path("a.vss"), Path("b.vss")));
+    EXPECT_TRUE(SameFile(Path("new.pdf"), (dir / "." / "new.pdf").string()));
+    EXPECT_TRUE(SameFile(Path("to-new.pdf"), Path("new.pdf")));
+    EXPECT_FALSE(SameFile(Path("new.pdf"), Path("other.pdf")));
+    EXPECT_FALSE(SameFile(Path("new.pdf"), Path("a.vss")));
+    EXPECT_FALSE(SameFile(Path("none/x.pdf"), Path("none/x.pdf"))) << "no folder, no file to compare";
+}
+
 struct ZoneRowCase {
     const char* Name;
     std::size_t Row;

@@ -78,7 +78,7 @@ TEST_F(SessionTest, FailedCheckLeavesEverythingAsItWas) {
     EXPECT_EQ(session.Reading().MoonSign, moon);
 }
 
-TEST_F(SessionTest, NameIsTrimmedAndZoneTextsKeepTheirSign) {
+TEST_F(SessionTest, NameIsTrimmedAndZoneTakenAsItsMagnitude) {
     view.Name = "  Asha  Rao ";
     view.Panels[1].ZoneHourText = " -5 ";
     view.Panels[1].ZoneMinuteText = "-30";
@@ -88,8 +88,7 @@ TEST_F(SessionTest, NameIsTrimmedAndZoneTextsKeepTheirSign) {
     EXPECT_EQ(session.BirthDetails().Name, "Asha  Rao");
     EXPECT_EQ(session.BirthDetails().ZoneHour, 5);
     EXPECT_EQ(session.BirthDetails().ZoneMinute, 30);
-    EXPECT_EQ(session.BirthDetails().ZoneHourText, "-5");
-    EXPECT_EQ(session.BirthDetails().ZoneMinuteText, "-30");
+    EXPECT_EQ(session.Reading().Clock.ZoneMinutes, -330) << "East of Greenwich by the longitude";
 }
 
 TEST_F(SessionTest, EmptyCurrentDayPlaceAndZoneUseTheBirthValues) {
@@ -99,9 +98,9 @@ TEST_F(SessionTest, EmptyCurrentDayPlaceAndZoneUseTheBirthValues) {
     const BirthDetails& r = session.BirthDetails();
     EXPECT_EQ((std::array{r.ZoneHour, r.ZoneMinute, r.LonDeg, r.LonMin, r.LatDeg, r.LatMin}),
               (std::array<std::int16_t, 6>{5, 30, 77, 13, 28, 40}));
-    // The birth zone's texts stand for the current day's.
-    EXPECT_EQ(r.ZoneHourText, "5");
-    EXPECT_EQ(r.ZoneMinuteText, "30");
+    // The birth zone stands for the current day's.
+    EXPECT_EQ(session.Reading().Places[CurrentDayPanel].Entries.ZoneHourText, "5");
+    EXPECT_EQ(session.Reading().Clock.ZoneMinutes, -330);
 }
 
 TEST_F(SessionTest, EmptyCurrentDayPlaceTakesTheBirthPlaceWhole) {
@@ -205,13 +204,12 @@ TEST(ApplyPanel, UnconvertibleEntriesKeepTheirFields) {
     e.LonDegText = "x";
     e.HourText = "";
     e.DstState = 2;  // grey counts as checked
-    ApplyPanel(r, e, false);
+    ApplyPanel(r, e);
     EXPECT_EQ(r.Month, 1);
     EXPECT_EQ(r.Day, 31);
     EXPECT_EQ(r.LonDeg, 12);
     EXPECT_EQ(r.Hour, 7);
     EXPECT_TRUE(r.DST);
-    EXPECT_TRUE(r.ZoneHourText.empty()) << "zone texts are written by the current-day pass only";
 }
 
 TEST(SignOfPlanetRow, MapsTheAbbreviation) {
@@ -413,6 +411,79 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedDetails, testing::Values(
     testsupport::RowName{});
 // clang-format on
 
+// A day, year, hour or minute that no list of the entry forms offers, in a
+// file whose Moon sign those very entries give (the entry checks let them
+// through, as a hand-made file would hold them): the details part is
+// damaged, and the file opens on its Moon sign alone with the note, never
+// as "born 1992-04-99".
+struct OutOfListCase {
+    const char* Name;
+    int Panel;
+    std::string PanelEntries::*Field;
+    const char* Key;
+    const char* Text;
+};
+
+class OutOfListEntry : public SessionTest, public testing::WithParamInterface<OutOfListCase> {};
+
+TEST_P(OutOfListEntry, MarksTheDetailsDamaged) {
+    const OutOfListCase& c = GetParam();
+    view.Name = "Asha";
+    // A good file with the entry written over as someone might edit it.
+    const std::string good = view.Panels[c.Panel].*c.Field;
+    ASSERT_TRUE(session.RunCalculation(view));
+    std::string content = session.SavedContent();
+    const std::string entry = "\r\n" + std::string(c.Key) + "=";
+    const std::size_t at = content.find(entry + good + "\r\n");
+    ASSERT_NE(at, std::string::npos) << content;
+    content.replace(at + entry.size(), good.size(), c.Text);
+    const SavedReadingFile file = ParseSavedReading(content);
+    EXPECT_TRUE(file.DetailsDamaged);
+    EXPECT_FALSE(file.Details.has_value());
+    Session opened;
+    ASSERT_TRUE(opened.OpenSavedReading(content, UtcMoment{2011, 2, 22, 0, 0}));
+    EXPECT_FALSE(opened.Reading().HasDetails);
+    EXPECT_EQ(wording::DetailsNote(opened.Reading()), "The birth details in this file could not be read.");
+    EXPECT_EQ(opened.Reading().MoonSign, session.Reading().MoonSign);
+}
+
+// source: the entry forms' lists (day 1..31, year 1901..2050, hour 0..23,
+// minute 0..59, each item a plain integer); the first rows are the security
+// review's examples.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, OutOfListEntry, testing::Values(
+    OutOfListCase{"Day99",              0, &PanelEntries::DayText,    "birth.day",    "99"},
+    OutOfListCase{"Hour99",             0, &PanelEntries::HourText,   "birth.hour",   "99"},
+    OutOfListCase{"Minute999",          0, &PanelEntries::MinuteText, "birth.minute", "999"},
+    OutOfListCase{"Year32767",          0, &PanelEntries::YearText,   "birth.year",   "32767"},
+    OutOfListCase{"Year1900",           0, &PanelEntries::YearText,   "birth.year",   "1900"},
+    OutOfListCase{"Day0",               0, &PanelEntries::DayText,    "birth.day",    "0"},
+    OutOfListCase{"DayWithAFraction",   0, &PanelEntries::DayText,    "birth.day",    "12.0"},
+    OutOfListCase{"DayWithASign",       0, &PanelEntries::DayText,    "birth.day",    "+12"},
+    OutOfListCase{"DayWithALeadingZero",0, &PanelEntries::DayText,    "birth.day",    "012"},
+    OutOfListCase{"DayWithABlank",      0, &PanelEntries::DayText,    "birth.day",    " 12"},
+    OutOfListCase{"NowHour24",          1, &PanelEntries::HourText,   "now.hour",     "24"},
+    OutOfListCase{"NowMinute60",        1, &PanelEntries::MinuteText, "now.minute",   "60"}),
+    testsupport::RowName{});
+// clang-format on
+
+// The month and the daylight-saving state are plain integers too.
+TEST_F(SessionTest, AMonthOrDaylightSavingThatIsNoPlainIntegerIsDamage) {
+    view.Name = "Asha";
+    ASSERT_TRUE(session.RunCalculation(view));
+    const std::string content = session.SavedContent();
+    for (const auto& [from, to] : {std::pair{"birth.month=4", "birth.month=4.0"},
+                                   {"birth.month=4", "birth.month= 4"},
+                                   {"birth.dst=0", "birth.dst=+0"},
+                                   {"now.dst=0", "now.dst=0e0"}}) {
+        std::string damaged = content;
+        ASSERT_NE(damaged.find(from), std::string::npos) << from;
+        damaged.replace(damaged.find(from), std::string_view(from).size(), to);
+        EXPECT_TRUE(ParseSavedReading(damaged).DetailsDamaged) << to;
+    }
+    EXPECT_FALSE(ParseSavedReading(content).DetailsDamaged);
+}
+
 TEST(MinutesText, ReadsWell) {
     EXPECT_EQ(wording::MinutesText(0), "less than a minute");
     EXPECT_EQ(wording::MinutesText(1), "1 minute");
@@ -438,7 +509,7 @@ TEST_P(ZoneSide, ComesFromSignedFieldsOnly) {
     e.ZoneSigned = c.Signed;
     BirthDetails r;
     r.ZoneEast = !c.ZoneEast.value_or(true);  // a previous pass's side is not kept
-    ApplyPanel(r, e, false);
+    ApplyPanel(r, e);
     EXPECT_EQ(r.ZoneEast, c.ZoneEast);
 }
 
@@ -478,8 +549,6 @@ TEST(ObserverValues, ZoneDirectionFollowsTheLongitude) {
 // and the Moon take it, whatever sign the zone texts carry.
 struct MomentCase {
     const char* name;
-    const char* hourText;
-    const char* minuteText;
     bool east, dst;
     std::array<int, 5> expected;                  // year, month, day, hour, minute (UT)
     std::optional<bool> zoneEast = std::nullopt;  // the zone's side, when the atlas gave it
@@ -501,8 +570,6 @@ TEST_P(PlanetTableMomentTest, FollowsTheObserverMoment) {
     r.East = c.east;
     r.DST = c.dst;
     r.ZoneEast = c.zoneEast;
-    r.ZoneHourText = c.hourText;
-    r.ZoneMinuteText = c.minuteText;
     const engine::UniversalMoment m = PlanetTableMoment(r);
     EXPECT_EQ((std::array{m.Year, m.Month, m.Day, m.Hour, m.Minute}), c.expected);
     // The planets' d is the moment the Moon is computed for.
@@ -516,19 +583,15 @@ TEST_P(PlanetTableMomentTest, FollowsTheObserverMoment) {
 // source: worked example (picker texts, East place) and regression values.
 INSTANTIATE_TEST_SUITE_P(
     Zones, PlanetTableMomentTest,
-    testing::Values(
-        MomentCase{"PickerEastTextsRollBackTo2130On31December", "-5", "-30", true, false, {2000, 12, 31, 21, 30}},
-        MomentCase{"HandTypedEastZone", "5", "30", true, false, {2000, 12, 31, 21, 30}},
-        MomentCase{"EmptyTexts", "", "", true, false, {2000, 12, 31, 21, 30}},
-        MomentCase{"TextsThatAreNoNumbers", "abc", "99999", true, false, {2000, 12, 31, 21, 30}},
-        MomentCase{"DaylightSavingEastAnHourEarlier", "5", "30", true, true, {2000, 12, 31, 20, 30}},
-        MomentCase{"WestZoneForward", "5", "30", false, false, {2001, 1, 1, 8, 30}},
-        MomentCase{"DaylightSavingWestAnHourLess", "5", "30", false, true, {2001, 1, 1, 7, 30}},
-        // A zone from the atlas on the other side of Greenwich from its place
-        // (as Madrid, West of Greenwich on +1:00): the zone's side decides.
-        MomentCase{"AtlasZoneEastAtAWestPlace", "-5", "-30", false, false, {2000, 12, 31, 21, 30}, true},
-        MomentCase{"AtlasZoneEastAtAWestPlaceWithSaving", "-5", "-30", false, true, {2000, 12, 31, 20, 30}, true},
-        MomentCase{"AtlasZoneWestAtAnEastPlace", "5", "30", true, false, {2001, 1, 1, 8, 30}, false}),
+    testing::Values(MomentCase{"EastRollsBackTo2130On31December", true, false, {2000, 12, 31, 21, 30}},
+                    MomentCase{"DaylightSavingEastAnHourEarlier", true, true, {2000, 12, 31, 20, 30}},
+                    MomentCase{"WestZoneForward", false, false, {2001, 1, 1, 8, 30}},
+                    MomentCase{"DaylightSavingWestAnHourLess", false, true, {2001, 1, 1, 7, 30}},
+                    // A zone from the atlas on the other side of Greenwich from its place
+                    // (as Madrid, West of Greenwich on +1:00): the zone's side decides.
+                    MomentCase{"AtlasZoneEastAtAWestPlace", false, false, {2000, 12, 31, 21, 30}, true},
+                    MomentCase{"AtlasZoneEastAtAWestPlaceWithSaving", false, true, {2000, 12, 31, 20, 30}, true},
+                    MomentCase{"AtlasZoneWestAtAnEastPlace", true, false, {2001, 1, 1, 8, 30}, false}),
     [](const testing::TestParamInfo<MomentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

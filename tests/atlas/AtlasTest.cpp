@@ -12,9 +12,8 @@ namespace {
 
 const atlas::Atlas& BuiltIn() {
     static const atlas::Atlas a = [] {
-        std::string error;
-        auto loaded = atlas::Atlas::BuiltIn(error);
-        if (!loaded) throw std::runtime_error(error);
+        auto loaded = atlas::Atlas::BuiltIn();
+        if (!loaded) throw std::runtime_error(loaded.Reason());
         return std::move(*loaded);
     }();
     return a;
@@ -27,9 +26,9 @@ TEST(Atlas, BuiltInListHoldsTownsOfFiveThousandAndStateSeats) {
 
 TEST(Atlas, DamagedDataIsRefusedWithItsReason) {
     const unsigned char junk[] = {1, 2, 3, 4, 5};
-    std::string error;
-    EXPECT_FALSE(atlas::Atlas::FromCompressed(junk, error));
-    EXPECT_EQ(error, "the compressed place list is damaged");
+    const auto read = atlas::Atlas::FromCompressed(junk);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.Reason(), "the compressed place list is damaged");
 }
 
 struct FoldCase {

@@ -86,6 +86,96 @@ TEST(ZoneTime, LocalMeanTimeIsFourMinutesADegree) {
     EXPECT_EQ(atlas::LocalMeanTimeAt(-122.6762).OffsetMinutes(), -491);
 }
 
+// source: independent arithmetic: 69.8735833 degrees are 16769.66 s, 4:39:29.66,
+// which rounds once to 4:39 (rounded to 4:39:30 first, it would give 4:40).
+TEST(ZoneTime, LocalMeanTimeIsRoundedToTheMinuteOnce) {
+    for (const int side : {-1, 1}) {
+        const auto lmt = atlas::LocalMeanTimeAt(side * 69.8735833);
+        EXPECT_EQ(lmt.OffsetMinutes(), side * 279) << side;
+        EXPECT_EQ(atlas::ZoneNote(lmt, {1880, 1, 1, 12, 0}),
+                  "Local mean time from the longitude, 4 minutes a degree. " +
+                      atlas::OffsetTextWithSeconds(side * 16769) + " rounded to " + atlas::OffsetText(side * 279) +
+                      ".");
+    }
+    // Just either side of half a minute.
+    EXPECT_EQ(atlas::LocalMeanTimeAt(29.99 / 240).OffsetMinutes(), 0);
+    EXPECT_EQ(atlas::LocalMeanTimeAt(30.0 / 240).OffsetMinutes(), 1);
+    EXPECT_EQ(atlas::LocalMeanTimeAt(-29.99 / 240).OffsetMinutes(), 0);
+    EXPECT_EQ(atlas::LocalMeanTimeAt(-30.0 / 240).OffsetMinutes(), -1);
+}
+
+// Fills a stretch of the stack with ones, so that a value read before it was
+// set comes out other than zero, as it may at any run.
+[[gnu::noinline]] void DirtyTheStack() {
+    volatile unsigned char bytes[1 << 16];
+    for (auto& b : bytes) b = 0xFF;
+}
+
+// After the years the zone files list (2037), the zone's POSIX rule decides.
+// A rule without daylight saving has none, every time: the date library
+// left its saving unset.
+struct FixedRuleCase {
+    const char* Name;
+    const char* ZoneId;
+    int OffsetSeconds;
+    const char* Abbreviation;
+};
+class FixedRuleAfterTheListedYears : public testing::TestWithParam<FixedRuleCase> {};
+TEST_P(FixedRuleAfterTheListedYears, HasNoDaylightSaving) {
+    const FixedRuleCase& c = GetParam();
+    for (const atlas::CivilMoment local :
+         {atlas::CivilMoment{2045, 1, 15, 12, 0}, atlas::CivilMoment{2045, 7, 15, 3, 0},
+          atlas::CivilMoment{2050, 12, 31, 23, 59}}) {
+        for (int run = 0; run < 8; ++run) {
+            DirtyTheStack();
+            const auto state = atlas::ZoneStateAt(c.ZoneId, local);
+            ASSERT_TRUE(state) << c.ZoneId;
+            EXPECT_FALSE(state->DaylightSaving) << c.Name << " " << local.Year << "-" << local.Month;
+            EXPECT_EQ(state->SavingMinutes, 0) << c.Name;
+            EXPECT_EQ(state->OffsetSeconds, c.OffsetSeconds) << c.Name;
+            EXPECT_EQ(state->Abbreviation, c.Abbreviation) << c.Name;
+            EXPECT_EQ(state->Clock, atlas::ClockTime::Normal) << c.Name;
+        }
+        // The zone fields a place there writes, into a saved reading too.
+        const atlas::PlaceChoice place{"Somewhere", "", "", "", c.ZoneId, 0, 0, false};
+        for (int run = 0; run < 8; ++run) {
+            DirtyTheStack();
+            const auto at = atlas::ResolvePlace(place, local);
+            ASSERT_TRUE(at);
+            EXPECT_FALSE(at->Fields.Dst) << c.Name;
+        }
+    }
+    DirtyTheStack();
+    EXPECT_EQ(atlas::CivilTimeText(c.ZoneId, 2469807.5).value_or("").substr(17), c.Abbreviation)
+        << "2050-01-01 00:00 UT";
+}
+// source: tz database (the zones' POSIX rules: IST-5:30, <+0545>-5:45,
+// MST7, EAT-3, UTC0).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tz, FixedRuleAfterTheListedYears, testing::Values(
+    FixedRuleCase{"Kolkata",   "Asia/Kolkata",    19800,  "IST"},
+    FixedRuleCase{"Kathmandu", "Asia/Kathmandu",  20700,  "+0545"},
+    FixedRuleCase{"Phoenix",   "America/Phoenix", -25200, "MST"},
+    FixedRuleCase{"Nairobi",   "Africa/Nairobi",  10800,  "EAT"},
+    FixedRuleCase{"Utc",       "Etc/UTC",         0,      "UTC"}),
+    testsupport::RowName{});
+// clang-format on
+
+// source: tz database (New York's rule EST5EDT,M3.2.0,M11.1.0 in 2045: EST in
+// January, EDT in July).
+TEST(ZoneTime, ARuleWithDaylightSavingStillHasIt) {
+    const auto winter = atlas::ZoneStateAt("America/New_York", {2045, 1, 15, 12, 0});
+    const auto summer = atlas::ZoneStateAt("America/New_York", {2045, 7, 15, 12, 0});
+    ASSERT_TRUE(winter && summer);
+    EXPECT_FALSE(winter->DaylightSaving);
+    EXPECT_EQ(winter->OffsetSeconds, -18000);
+    EXPECT_EQ(winter->Abbreviation, "EST");
+    EXPECT_TRUE(summer->DaylightSaving);
+    EXPECT_EQ(summer->SavingMinutes, 60);
+    EXPECT_EQ(summer->OffsetSeconds, -14400);
+    EXPECT_EQ(summer->Abbreviation, "EDT");
+}
+
 // source: the Julian days of the UT moments named, counted independently
 // from the Gregorian day number; the offsets are the tz database's.
 TEST(ZoneTime, CivilTimeOfAJulianDayFollowsTheZone) {
@@ -132,7 +222,7 @@ TEST_P(Fields, AreWrittenAsThePickerWritesThem) {
     e.LonMinText = std::to_string(lon.Minutes);
     e.East = !lon.Negative;
     app::BirthDetails record;
-    app::ApplyPanel(record, e, false);
+    app::ApplyPanel(record, e);
     EXPECT_EQ(app::ZoneMinutes(record), -r->Zone.OffsetMinutes()) << c.Name;
 }
 // source: offsets from the tz database; the texts written and the lines are

@@ -16,6 +16,7 @@
 #include "RunCli.hpp"
 #include "app/SavedReading.hpp"
 #include "cli/CliApp.hpp"
+#include "cli/TerminalText.hpp"
 #include "support/RowName.hpp"
 #include "support/RunInOwnProcess.hpp"
 
@@ -410,7 +411,18 @@ INSTANTIATE_TEST_SUITE_P(Options, CliRefusedOption, testing::Values(
     RefusedCase{"moon_sign_with_now_dst",       {"timeline", "--moon-sign", "Mesha", "--now-dst"},                  "--now-dst"},
     RefusedCase{"save_to_a_folder",             Reading({"--save", "some/folder/"}), "--save needs a file name"},
     RefusedCase{"save_to_dot_dot",              Reading({"--save", "some/.."}),      "--save needs a file name"},
-    RefusedCase{"save_to_nothing",              Reading({"--save", ""}),             "--save needs a file name"}),
+    RefusedCase{"save_to_nothing",              Reading({"--save", ""}),             "--save needs a file name"},
+    // source: the documented rule that option numbers are decimal (CLI11
+    // alone reads 0x10 as 16), and that an empty --pdf is refused.
+    RefusedCase{"years_hexadecimal",            TimelineFromABirth({"--years", "0x10"}),  "--years"},
+    RefusedCase{"years_with_a_sign",            TimelineFromABirth({"--years", "+16"}),   "--years"},
+    RefusedCase{"years_with_an_exponent",       TimelineFromABirth({"--years", "1e2"}),   "--years"},
+    RefusedCase{"limit_hexadecimal",            {"places", "Delhi", "--limit", "0x10"},   "--limit"},
+    RefusedCase{"limit_with_a_fraction",        {"places", "Delhi", "--limit", "2.5"},    "--limit"},
+    RefusedCase{"pdf_to_nothing_reading",       Reading({"--pdf", ""}),                   "--pdf needs a file name"},
+    RefusedCase{"pdf_to_nothing_open",          {"open", "x.vss", "--pdf", ""},           "--pdf needs a file name"},
+    RefusedCase{"pdf_to_nothing_timeline",      {"timeline", "--moon-sign", "Mesha", "--pdf", ""}, "--pdf needs a file name"},
+    RefusedCase{"pdf_joined_to_nothing",        {"timeline", "--moon-sign", "Mesha", "--pdf="},     "--pdf"}),
     testsupport::RowName{});
 // clang-format on
 
@@ -444,6 +456,40 @@ TEST(CliTimeline, AnEphemerisFolderThatIsNotUtf8ShowsInTheJson) {
         EXPECT_NE(nlohmann::json::parse(o.out)["ephemeris"].get<std::string>().find("ephe\uFFFD\uFFFD"),
                   std::string::npos)
             << o.out;
+    });
+}
+
+// A precise reading whose planets' file is damaged: the built-in theory of
+// the Swiss Ephemeris answers (never a Moon and Saturn in Mesha), the file
+// and the fault are named on standard error and in the ephemeris text, and
+// the reading still succeeds.
+TEST(CliReading, ADamagedEphemerisFileHandsOverToTheBuiltInTheory) {
+    const std::vector<std::string> args{"reading",      "--name",      "Ravi",         "--birth-date", "1990-03-11",
+                                        "--birth-time", "22:30",       "--birth-zone", "-5:-30",       "--birth-lon",
+                                        "83:1E",        "--birth-lat", "25:19N",       "--now-date",   "2026-12-13",
+                                        "--now-time",   "10:00",       "--ephemeris",  "precise",      "--json"};
+    const Outcome good = RunCli(args);
+    ASSERT_EQ(good.code, 0) << good.err;
+    testsupport::RunInOwnProcess([&] {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("sadesati-damaged-ephe-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "sepl_18.se1", std::ios::binary) << std::string(5000, 'x');
+        std::ofstream(folder / "semo_18.se1", std::ios::binary) << "";
+        ::setenv("SADESATI_EPHE_PATH", folder.c_str(), 1);
+        const Outcome o = RunCli(args);
+        std::filesystem::remove_all(folder);
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_NE(o.err.find((folder / "se").string()), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find("the built-in theory of the Swiss Ephemeris answered instead"), std::string::npos)
+            << o.err;
+        const auto j = nlohmann::json::parse(o.out), expected = nlohmann::json::parse(good.out);
+        EXPECT_NE(j["ephemeris"].get<std::string>().find("built-in theory"), std::string::npos) << j["ephemeris"];
+        EXPECT_NE(j["ephemeris"].get<std::string>().find("damaged"), std::string::npos) << j["ephemeris"];
+        // The built-in theory gives the same signs as the files for these moments.
+        EXPECT_EQ(j["moonSign"], expected["moonSign"]);
+        EXPECT_EQ(j["saturnSign"], expected["saturnSign"]);
+        EXPECT_EQ(j["sadeSati"], expected["sadeSati"]);
     });
 }
 
@@ -537,6 +583,124 @@ TEST_F(TempDir, AReadOnlyFileIsNotOverwritten) {
     EXPECT_TRUE(o.out.empty()) << "no report for a reading that was not saved";
     std::ifstream in(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+}
+
+// Numbers are decimal: leading zeros do not make them octal.
+TEST(CliNumbers, LeadingZerosAreDecimal) {
+    Outcome o =
+        RunCli(TimelineFromABirth({"--years", "016", "--now-date", "2000-01-01", "--now-time", "00:00", "--json"}));
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto j = nlohmann::json::parse(o.out);
+    EXPECT_TRUE(j["end"].get<std::string>().starts_with("2006-01-01")) << "16 years from 1990: " << j["end"];
+    o = RunCli({"places", "San", "--limit", "010", "--json"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(nlohmann::json::parse(o.out).size(), 10u) << "010 is ten, not eight";
+    o = RunCli(TimelineFromABirth({"--years", "16.5", "--now-date", "2000-01-01", "--now-time", "00:00", "--json"}));
+    EXPECT_EQ(o.code, 0) << o.err;
+}
+
+// What the command line writes as text reaches a terminal: the escape and
+// other controls from a name, a file or an argument come out as '?'; JSON
+// escapes them itself and keeps the rest as it was.
+TEST_F(TempDir, TextOutputHoldsNoControlCharacters) {
+    // An escape sequence that clears the screen, a carriage return, C1's CSI
+    // and the right-to-left override, in the name.
+    const std::string name =
+        "Asha\x1B[2J\rX\xC2\x9B"
+        "31m\xE2\x80\xAEtxt.exe";
+    const std::string shown = "Asha?[2J?X?31m?txt.exe";
+    auto args = Reading({"--save", (dir / "asha.vss").string()});
+    args[2] = name;
+    Outcome o = RunCli(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("Sade Sati reading for " + shown + "\n"), std::string::npos) << o.out;
+
+    o = RunCli({"open", (dir / "asha.vss").string(), "--at", "2011-02-22T00:00"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("Saved for " + shown + ", born 1992-04-12 0:00"), std::string::npos) << o.out;
+    for (const std::string control : {"\x1B", "\r", "\xC2\x9B", "\xE2\x80\xAE"})
+        EXPECT_EQ(o.out.find(control), std::string::npos) << o.out;
+
+    o = RunCli({"open", (dir / "asha.vss").string(), "--at", "2011-02-22T00:00", "--json"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(nlohmann::json::parse(o.out)["details"]["name"], name) << "JSON keeps the name, escaped";
+    EXPECT_NE(o.out.find("\\u001b[2J"), std::string::npos) << o.out;
+
+    // A path named in a message, and an argument CLI11 repeats.
+    o = RunCli(Reading({"--save", (dir / "\x1B]0;title\x07" / "x.vss").string()}));
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("?]0;title?"), std::string::npos) << o.err;
+    o = RunCli(Reading({"--bogus\x1B[2J"}));
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("--bogus?[2J"), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find('\x1B'), std::string::npos) << o.err;
+}
+
+// source: the rule above, one row a kind of character.
+struct TerminalCase {
+    const char* Name;
+    std::string Text, Shown;
+};
+
+class TerminalText : public testing::TestWithParam<TerminalCase> {};
+
+TEST_P(TerminalText, ShowsControlsAsQuestionMarks) { EXPECT_EQ(cli::TerminalSafe(GetParam().Text), GetParam().Shown); }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Characters, TerminalText, testing::Values(
+    TerminalCase{"LineFeedAndTabKept",        "a\tb\nc",                 "a\tb\nc"},
+    TerminalCase{"EscapeAndBell",             "\x1B]0;t\x07",             "?]0;t?"},
+    TerminalCase{"CarriageReturnAndNul",      std::string("a\rb\0c", 5), "a?b?c"},
+    TerminalCase{"Delete",                    "a\x7F",                    "a?"},
+    TerminalCase{"C1InUtf8",                  "\xC2\x85\xC2\x9B\xC2\x9F", "???"},
+    TerminalCase{"NoBreakSpaceKept",          "\xC2\xA0",                 "\xC2\xA0"},
+    TerminalCase{"BidiControls",              "\xD8\x9C\xE2\x80\x8E\xE2\x80\x8F\xE2\x80\xAA\xE2\x80\xAE\xE2\x81\xA6\xE2\x81\xA9", "???????"},
+    TerminalCase{"LettersKept",               "S\xC4\xAB\xE1\xB9\xAD\xC4\x81 \xE0\xA4\xB8 \xF0\x9F\x8C\x99", "S\xC4\xAB\xE1\xB9\xAD\xC4\x81 \xE0\xA4\xB8 \xF0\x9F\x8C\x99"},
+    TerminalCase{"Latin1KeptButItsC1",        "Jos\xE9\x9B",              "Jos\xE9?"},
+    TerminalCase{"OverlongEscape",            "\xC0\x9B",                 "\xC0?"},
+    TerminalCase{"CutSequenceAtTheEnd",       "a\xE2\x80",                "a\xE2?"}),
+    testsupport::RowName{});
+// clang-format on
+
+// An output that is an input, or the other output: refused before anything
+// is written, also through a link or a hard link.
+TEST_F(TempDir, APdfIsNeverWrittenOverTheFileItReports) {
+    const auto saved = dir / "simha.vss";
+    std::ofstream(saved, std::ios::binary) << app::SavedReadingContent("Simha");
+    std::filesystem::create_symlink(saved, dir / "link.vss");
+    std::filesystem::create_hard_link(saved, dir / "hard.vss");
+    for (const char* pdf : {"simha.vss", "link.vss", "hard.vss"}) {
+        const Outcome o = RunCli({"open", saved.string(), "--pdf", (dir / pdf).string()});
+        EXPECT_EQ(o.code, 2) << pdf;
+        EXPECT_NE(o.err.find("is the saved reading being read"), std::string::npos) << o.err;
+        EXPECT_TRUE(o.out.empty()) << o.out;
+    }
+    std::ifstream in(saved, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), app::SavedReadingContent("Simha"));
+
+    const Outcome o = RunCli(Reading({"--save", (dir / "r").string(), "--pdf", (dir / "r.vss").string()}));
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.err.find("is the file --save writes"), std::string::npos) << o.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "r.vss")) << "nothing saved";
+}
+
+// A link another user planted in a shared folder (sticky, writable by all,
+// as /tmp) is not followed by --save: the reason, and nothing written.
+// Giving the link to another user takes root.
+TEST_F(TempDir, SaveFollowsNoLinkAnotherUserPlantedInASharedFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link away takes root";
+    const auto shared = dir / "shared";
+    std::filesystem::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    std::ofstream(dir / "victim.vss") << "the victim's own";
+    std::filesystem::create_symlink(dir / "victim.vss", shared / "r.vss");
+    ASSERT_EQ(::lchown((shared / "r.vss").c_str(), 4242, 4242), 0);
+    const Outcome o = RunCli(Reading({"--save", (shared / "r.vss").string()}));
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err, "The Reading Could Not Be Saved.\nsadesati: " + (shared / "r.vss").string() +
+                         ": The path is a link in a shared folder that another user made; it is not followed.\n");
+    std::ifstream in(dir / "victim.vss");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the victim's own");
 }
 
 // source: the program's documented zone table (row 34, 71 rows).

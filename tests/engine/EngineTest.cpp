@@ -164,15 +164,17 @@ INSTANTIATE_TEST_SUITE_P(Worked, SaturnWorkedDates, testing::Values(
     testsupport::RowName{});
 // clang-format on
 
-// A consistency check, not an independent reference: the Sun's longitude
-// is the Earth's heliocentric one, from the same element table, turned by
-// 180 degrees.
-TEST(PlanetTable, SunIsOppositeTheEarth) {
+// source: independent reference, the Swiss Ephemeris asked directly for the
+// Sun's geocentric longitude on the ecliptic and equinox of J2000, the frame
+// of the element table; the table's Sun keeps within a hundredth of a degree
+// of it over the program's years.
+TEST(PlanetTable, SunAgreesWithTheSwissEphemeris) {
+    constexpr double HundredthDegree = 0.01;
     for (double d : {-30000.0, 0.0, 1234.5, 18000.0}) {
-        const OrbitPosition earth = OrbitPositionAt(Sun, d / 36525);
-        double heliocentric = std::fmod((earth.trueAnomaly + earth.peri) * 180 / 3.14159265358979, 360.0);
-        const double expected = std::fmod(heliocentric + 180 + 360, 360.0);
-        EXPECT_NEAR(GeocentricLongitude(Sun, d), expected, 1e-9) << d;
+        double values[6] = {};
+        char error[AS_MAXCH] = "";
+        ASSERT_GE(swe_calc_ut(2451545.0 + d, SE_SUN, SEFLG_SWIEPH | SEFLG_J2000, values, error), 0) << error;
+        EXPECT_NEAR(std::remainder(GeocentricLongitude(Sun, d) - values[0], 360.0), 0, HundredthDegree) << d;
     }
 }
 

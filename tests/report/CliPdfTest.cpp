@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/SavedReading.hpp"
 #include "cli/CliApp.hpp"
 #include "support/RowName.hpp"
@@ -97,16 +100,69 @@ INSTANTIATE_TEST_SUITE_P(
             {"Meena", "Timeline", "Sade Sati 1"}}),
     testsupport::RowName{});
 
-TEST(CliPdfFailure, AFolderThatIsNotThereExitsOneAndWritesNothing) {
+TEST(CliPdfFailure, AFolderThatIsNotThereExitsOneAndSaysWhy) {
     QTemporaryDir dir;
     const std::string pdf = dir.filePath(QStringLiteral("missing/report.pdf")).toStdString();
     std::vector<std::string> args =
         With(With({"sadesati", "reading"}, Birth), {"--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", pdf});
     std::ostringstream out, err;
     EXPECT_EQ(cli::Run(args, out, err), 1);
-    EXPECT_EQ(err.str(), "sadesati: the report could not be written to " + pdf + "\n");
+    EXPECT_EQ(err.str(), "sadesati: the report could not be written to " + pdf + ": No such file or directory\n")
+        << "the system's reason, as for --save";
     EXPECT_TRUE(out.str().empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// As the README says: the reading is saved first; a report that then cannot
+// be written leaves the saved file whole, prints no reading and exits 1.
+TEST(CliPdfFailure, AfterASuccessfulSaveLeavesTheSavedReading) {
+    QTemporaryDir dir;
+    const std::string saved = dir.filePath(QStringLiteral("asha.vss")).toStdString();
+    const std::string pdf = dir.filePath(QStringLiteral("missing/report.pdf")).toStdString();
+    std::vector<std::string> args =
+        With(With({"sadesati", "reading"}, Birth),
+             {"--now-date", "2011-02-22", "--now-time", "00:00", "--save", saved, "--pdf", pdf});
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::Run(args, out, err), 1);
+    EXPECT_TRUE(err.str().starts_with("sadesati: the report could not be written to " + pdf + ": ")) << err.str();
+    EXPECT_TRUE(out.str().empty());
+    QFile file(QString::fromStdString(saved));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().toStdString().starts_with(app::SavedReadingContent("Kataka")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("asha.vss")});
+}
+
+// A report.pdf that another user planted as a link in a shared folder (sticky
+// and writable by all, as /tmp) is not written through: the reason, and the
+// file it points at as it was. Giving the link away takes root.
+TEST(CliPdfFailure, NoLinkAnotherUserPlantedInASharedFolderIsFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link away takes root";
+    QTemporaryDir dir;
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the victim's own");
+    }
+    const std::string pdf = (shared + QStringLiteral("/report.pdf")).toStdString();
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), pdf.c_str()), 0);
+    ASSERT_EQ(::lchown(pdf.c_str(), 4242, 4242), 0);
+    for (const std::vector<std::string>& args :
+         {With(With({"sadesati", "reading"}, Birth), {"--now-date", "2011-02-22", "--now-time", "00:00", "--pdf", pdf}),
+          {"sadesati", "timeline", "--moon-sign", "Kanya", "--pdf", pdf}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::Run(args, out, err), 1);
+        EXPECT_EQ(err.str(),
+                  "sadesati: the report could not be written to " + pdf +
+                      ": The path is a link in a shared folder that another user made; it is not followed.\n");
+    }
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the victim's own"));
 }
 
 // The program itself, in a session without a display: it draws offscreen

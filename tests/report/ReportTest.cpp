@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "app/Session.hpp"
+#include "atlas/PlaceChoice.hpp"
 #include "fakes/FakeCalculationView.hpp"
 #include "fakes/Panels.hpp"
 #include "reading/ResultLayout.hpp"
@@ -56,7 +57,7 @@ protected:
         data_ = new report::ReportData(report::ReportFromReading(session.Reading(), "2026-12-12"));
         dir_ = new QTemporaryDir;
         path_ = dir_->filePath(QStringLiteral("Asha Rao.pdf"));
-        ASSERT_TRUE(report::WritePdf(*data_, path_.toStdString(), QPageSize(QPageSize::A4)));
+        ASSERT_TRUE(report::WritePdf(*data_, path_.toStdString(), QPageSize(QPageSize::A4)).Ok);
         // The text as a reader finds it, lines joined: what wraps in the
         // report is searched for as one run of words.
         text_ =
@@ -83,12 +84,16 @@ TEST_F(ReportText, HoldsTheDetailsAndTheVerdict) {
           "4. Donate black gram, black cloth, iron and oil to a Brahman.", "Made on 2026-12-12 by DE Zazo Raza v1.20"})
         EXPECT_TRUE(Has(expected)) << "missing: " << expected << "\nin: " << text_.toStdString();
     // Where the current day falls: between two periods, Saturn in the
-    // third sign, no Dhaiya.
-    ASSERT_TRUE(data_->Verdict.NextStart);
+    // third sign, no Dhaiya. source: independent reference, almanacs: Saturn
+    // enters sidereal Mithuna, a Kataka Moon's twelfth sign, in May 2032; the
+    // day is a regression value (48c5865, 2026-12-12).
+    EXPECT_TRUE(Has("Next Sade Sati 2032-05-30"));
     EXPECT_FALSE(data_->Verdict.Phase);
     EXPECT_FALSE(data_->Verdict.DhaiyaNote);
-    EXPECT_TRUE(Has("Next Sade Sati " + *data_->Verdict.NextStart));
-    EXPECT_TRUE(Has(data_->Interpretation)) << data_->Interpretation << "\nin: " << text_.toStdString();
+    // The Kataka interpretation, as the program's table has it.
+    EXPECT_TRUE(
+        Has("Sade Sati Interpretation There will be financial gains. Health related problems may occur. "
+            "Family life will be good. Work pressure will increase."));
 }
 
 TEST_F(ReportText, HoldsEveryMoonSignPage) {
@@ -106,13 +111,44 @@ TEST_F(ReportText, HoldsEveryMoonSignPage) {
 TEST_F(ReportText, HoldsTheTimelineTableWithDhaiya) {
     ASSERT_TRUE(data_->Timeline);
     ASSERT_FALSE(data_->Timeline->Rows.empty());
-    EXPECT_TRUE(Has(data_->Timeline->Position));
+    EXPECT_TRUE(Has("By the Swiss Ephemeris: You are not in Sade Sati; the next Sade Sati begins on 2032-05-30."));
     EXPECT_TRUE(Has("Period Phase Sign From To"));
     for (const report::TimelineRow& row : data_->Timeline->Rows) {
         EXPECT_TRUE(Has(row.From + " " + row.To)) << row.Period << " " << row.Phase;
     }
     EXPECT_TRUE(Has("Dhaiya Kantaka"));
     EXPECT_TRUE(Has("Dhaiya Ashtama"));
+}
+
+// A place chosen from the atlas is named with its time zone on the report,
+// as the window names it.
+TEST(ReportDetails, NameTheAtlasPlaceAndItsZone) {
+    const fakes::Place varanasi{"-5", "-30", "83", "0", true, "25", "19", false};
+    fakes::FakeCalculationView view;
+    view.Name = "Sita";
+    view.Panels[0] = fakes::PanelOf({5, 20, 1980, 14, 10}, varanasi);
+    view.Panels[0].PlaceText =
+        atlas::PlaceChoice{"Varanasi", "Uttar Pradesh", "India", "IN", "Asia/Kolkata", 25.31668, 83.01041, false}
+            .ToText();
+    view.Panels[1] = fakes::PanelOf({12, 13, 2026, 10, 0}, varanasi);
+    app::Session session;
+    ASSERT_TRUE(session.RunCalculation(view));
+    const report::ReportData data = report::ReportFromReading(session.Reading(), "2026-12-13");
+    ASSERT_TRUE(data.Birth && data.Current);
+    EXPECT_EQ(data.Birth->PlaceName, "Varanasi, Uttar Pradesh, India");
+    EXPECT_EQ(data.Birth->ZoneName, "Asia/Kolkata");
+    EXPECT_FALSE(data.Current->PlaceName.has_value()) << "typed by hand";
+    const QByteArray pdf = report::PdfBytes(data, QPageSize(QPageSize::A4));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("sita.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")})
+            .simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Place Varanasi, Uttar Pradesh, India"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Time Zone Name Asia/Kolkata"))) << text.left(400).toStdString();
 }
 
 TEST_F(ReportText, NumbersEveryPageAndEmbedsItsFonts) {
@@ -262,8 +298,10 @@ TEST(WritePdf, AMissingFolderWritesNothing) {
     QTemporaryDir dir;
     report::ReportData data;
     data.Title = "Nothing";
-    EXPECT_FALSE(report::WritePdf(data, dir.filePath(QStringLiteral("no/such/folder/report.pdf")).toStdString(),
-                                  QPageSize(QPageSize::A4)));
+    const app::WriteResult written = report::WritePdf(
+        data, dir.filePath(QStringLiteral("no/such/folder/report.pdf")).toStdString(), QPageSize(QPageSize::A4));
+    EXPECT_FALSE(written.Ok);
+    EXPECT_EQ(written.Reason, "No such file or directory") << "the system's reason";
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

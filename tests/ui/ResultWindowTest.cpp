@@ -1,6 +1,9 @@
 // The result window driven as a user drives it: saving and opening, the
 // verdict and its notes, the timeline, files that cannot be read.
 #include "DesktopFixture.hpp"
+#include "atlas/PlaceChoice.hpp"
+#include "fakes/FakeCalculationView.hpp"
+#include "fakes/Panels.hpp"
 
 namespace {
 
@@ -387,6 +390,98 @@ TEST_F(Desktop, TimelineTableOpensOnTodaysRow) {
     EXPECT_GT(table->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(today, 0))));
     EXPECT_EQ(table->currentRow(), today);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace uitest;
+
+// A saved reading whose name, place and zone hold HTML, as anyone can write
+// one: every label shows the text as it is (a label left to guess draws it
+// large and red, and loads the image it names), in the result window and in
+// the input window the file's person goes back to. Every label of both
+// windows is plain text, whatever it holds.
+TEST_F(Desktop, TextFromASavedFileIsShownAsItIs) {
+    const std::string html = "<h1 style=\"color:red\">Big</h1><img src=\"file:///nonexistent/picture.png\">";
+    const QString shown = QString::fromStdString(html);
+    app::PanelEntries birth, now;
+    birth.MonthIndex = 3;
+    birth.DayText = "12";
+    birth.YearText = "1992";
+    now.MonthIndex = 1;
+    now.DayText = "22";
+    now.YearText = "2011";
+    for (app::PanelEntries* p : {&birth, &now}) {
+        p->HourText = p->MinuteText = p->ZoneHourText = p->ZoneMinuteText = p->LonDegText = p->LonMinText = "0";
+        p->LatDegText = "51";
+        p->LatMinText = "28";
+        p->CityText = p->StateText = p->CountryText = html;
+        p->PlaceText = atlas::PlaceChoice{html, html, html, "IN", "Zone/" + html, 51.4667, 0, false}.ToText();
+    }
+    app::SavedDetails details;
+    details.Name = "Asha " + html;
+    details.Panels = {birth, now};
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "html.vss", app::SavedReadingContent("Kataka", details));
+
+    const auto labelsHolding = [&](QWidget* window) {
+        int count = 0;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText)
+                << label->objectName().toStdString() << ": " << label->text().toStdString();
+            if (label->text().contains(shown)) ++count;
+        }
+        return count;
+    };
+    ASSERT_TRUE(app->Start());
+    files.Paths.push_back(path.toStdString());
+    Click(Main(), "cmdOpen");
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(app->Session().Reading().HasDetails);
+    EXPECT_EQ(Text(Result(), "lblCaption(0)"), QStringLiteral("Asha ") + shown);
+    EXPECT_TRUE(Text(Result(), "lblTimelineNote").contains(QStringLiteral("on the clocks of Zone/") + shown))
+        << Text(Result(), "lblTimelineNote").toStdString();
+    EXPECT_GE(labelsHolding(Result()), 2) << "the name and the zone at least";
+
+    Click(Result(), "cmdBack");
+    ASSERT_NE(Main(), nullptr);
+    for (const char* line : {"lblPlace(0)", "lblPlace(1)"})
+        EXPECT_EQ(Text(Main(), line),
+                  QStringLiteral("Zone/") + shown + QStringLiteral(" is not in this computer's time zone database"));
+    EXPECT_EQ(labelsHolding(Main()), 2);
+}
+
+// A saved reading made with the precise ephemeris and the Raman ayanamsa is
+// shown by them, but opening it leaves the user's own choice (Classic,
+// Lahiri) in the Options menu and in the settings store.
+TEST_F(Desktop, AFilesSettingsApplyToThatReadingOnly) {
+    QTemporaryDir dir;
+    app::Session maker;
+    maker.Settings = {engine::Ephemeris::Precise, engine::AyanamsaChoice::Raman};
+    fakes::FakeCalculationView view;
+    view.Panels[0] = fakes::PanelOf({4, 12, 1992, 0, 0}, fakes::Greenwich);
+    view.Panels[1] = fakes::PanelOf({2, 22, 2011, 0, 0}, fakes::Greenwich);
+    ASSERT_TRUE(maker.RunCalculation(view));
+    const QString path = WriteFile(dir, "raman.vss", maker.SavedContent());
+
+    ASSERT_TRUE(app->Start());
+    app->OpenReadingFile(path.toStdString());
+    Settle();
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Text(Result(), "lblEphemeris").startsWith("Signs by the Swiss Ephemeris, Raman ayanamsa."))
+        << Text(Result(), "lblEphemeris").toStdString();
+    EXPECT_EQ(app->Session().Settings.Ephemeris, engine::Ephemeris::Classic);
+    EXPECT_EQ(app->Session().Settings.Ayanamsa, engine::AyanamsaChoice::Lahiri);
+    EXPECT_EQ(settings.Values.count({"Settings", "Ephemeris"}), 0u) << "nothing written to the store";
+    EXPECT_EQ(settings.Values.count({"Settings", "Ayanamsa"}), 0u);
+
+    Click(Result(), "cmdBack");
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuClassic")->isChecked());
+    EXPECT_TRUE(Find<QAction>(Main(), "mnuAyanamsa_lahiri")->isChecked());
 }
 
 }  // namespace

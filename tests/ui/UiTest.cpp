@@ -43,6 +43,7 @@
 #include <unistd.h>
 
 #include "DesktopFixture.hpp"
+#include "ProgramCopy.hpp"
 #include "app/DetailsText.hpp"
 #include "app/SavedReading.hpp"
 #include "atlas/ZoneTime.hpp"
@@ -136,35 +137,6 @@ TEST_F(GuardLock, APipeInItsPlaceKeepsNoCopyFromStarting) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
     EXPECT_EQ(Probe("check"), "free");
 }
-
-// A copy of the program in a process of its own (tests/ui/HandoverProbe.cpp),
-// read line by line.
-class Copy {
-public:
-    Copy(const QString& lock, const QStringList& file) {
-        process_.start(HANDOVER_PROBE, QStringList{lock} + file);
-        EXPECT_TRUE(process_.waitForStarted(10000));
-    }
-    ~Copy() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(10000);
-        }
-    }
-    // The lines printed until `last` is among them (or ten seconds passed).
-    QStringList ReadUntil(const QString& last) {
-        QStringList lines;
-        while (!lines.contains(last)) {
-            if (!process_.canReadLine() && !process_.waitForReadyRead(10000)) break;
-            while (process_.canReadLine()) lines << QString::fromUtf8(process_.readLine()).trimmed();
-        }
-        return lines;
-    }
-    bool Ended() { return process_.waitForFinished(10000) && process_.exitCode() == 0; }
-
-private:
-    QProcess process_;
-};
 
 TEST(FileArgument, OpensThatReadingAtStart) {
     QTemporaryDir dir;
