@@ -28,6 +28,7 @@ struct FileDialogSpec {
     std::string Title;
     std::string Filter;            // "Description (*.pattern)"
     std::string DefaultExtension;  // appended to a name typed without one
+    std::string SuggestedName;     // the file name the dialog offers; may be empty
 };
 
 // The common file dialog. An empty optional is a cancellation.

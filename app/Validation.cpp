@@ -101,8 +101,7 @@ std::optional<ValidationFailure> PartialEntry(const PanelEntries& p) {
 
 }  // namespace
 
-std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText, const PanelEntries& p0,
-                                                      const PanelEntries& p1) {
+std::optional<ValidationFailure> ValidatePersonalPanel(std::string_view nameText, const PanelEntries& p0) {
     using enum MessageIcon;
     using enum FocusField;
     if (Blank(nameText)) return ValidationFailure{"Please Enter Name", Error, Name};
@@ -113,9 +112,16 @@ std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText,
     if (Blank(p0.LatDegText)) return ValidationFailure{"Please Enter Degree of Latitude", Error, LatDeg};
     if (Blank(p0.LatMinText)) return ValidationFailure{"Please Enter Minute of Latitude", Error, LatMin};
     if (auto problem = RangeProblem(p0, PersonalPanel)) return problem;
-    for (const int panel : {PersonalPanel, CurrentDayPanel})
-        if (const auto problem = DateProblem(panel == PersonalPanel ? p0 : p1))
-            return ValidationFailure{*problem, Information, Day, panel};
+    if (const auto problem = DateProblem(p0)) return ValidationFailure{*problem, Information, Day, PersonalPanel};
+    return std::nullopt;
+}
+
+std::optional<ValidationFailure> ValidateBirthDetails(std::string_view nameText, const PanelEntries& p0,
+                                                      const PanelEntries& p1) {
+    using enum MessageIcon;
+    using enum FocusField;
+    if (auto problem = ValidatePersonalPanel(nameText, p0)) return problem;
+    if (const auto problem = DateProblem(p1)) return ValidationFailure{*problem, Information, Day, CurrentDayPanel};
     if (auto problem = PartialEntry(p1)) return problem;
     if (auto problem = RangeProblem(p1, CurrentDayPanel)) return problem;
     return std::nullopt;

@@ -60,6 +60,11 @@ bool ListEntriesValid(const PanelEntries& panel) noexcept;
 // Which date message, if any, a panel's date gives.
 std::optional<std::string_view> DateProblem(const PanelEntries& panel);
 
+// The checks of the Personal Details panel alone, in the order
+// ValidateBirthDetails makes them: its entries that must be given, their
+// ranges, its date.
+std::optional<ValidationFailure> ValidatePersonalPanel(std::string_view nameText, const PanelEntries& personal);
+
 // The checks run in order: the Personal Details entries that must be given,
 // their ranges, the dates of both panels, then the place and zone of the
 // Current Day Details panel, which may be left empty as a whole (the birth

@@ -7,6 +7,7 @@
 #include "cli/Commands.hpp"
 #include "cli/PlaceOptions.hpp"
 #include "cli/TerminalText.hpp"
+#include "wording/Say.hpp"
 
 namespace cli {
 namespace {
@@ -31,10 +32,10 @@ int RunCommand(const ParsedCommand& command, std::ostream& out, std::ostream& er
                           },
                           command.Options);
     } catch (const BadOption& e) {
-        err << "sadesati: " << e.what() << "\n\n" << command.Usage << std::flush;
+        err << "sadesati: " << wording::Say(wording::Id::SeeHelp, {e.what(), command.Usage}) << '\n' << std::flush;
         return 2;
     } catch (const PlaceOptionError& e) {
-        err << "sadesati: " << e.what() << '\n';
+        err << "sadesati: " << wording::Say(wording::Id::SeeHelp, {e.what(), command.Usage}) << '\n';
         return 2;
     } catch (const std::runtime_error& e) {
         err << "sadesati: " << e.what() << '\n';

@@ -1,14 +1,18 @@
 // The parse step: the commands and their options as CLI11 reads them.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <ostream>
 #include <regex>
 
 #include "app/PanelEntries.hpp"
 
 #include "cli/CommandOptions.hpp"
+#include "cli/Suggestions.hpp"
 #include "engine/PreciseEphemeris.hpp"
+#include "wording/Say.hpp"
 
 namespace cli {
 namespace {
@@ -47,10 +51,13 @@ void AddPanelOptions(CLI::App* cmd, PanelOptions& o, const std::string& prefix, 
     if (momentRequired) {
         date->required();
         time->required();
+    } else if (prefix == "now") {
+        date->description(date->get_description() + "; with --now-time, or both left out for the present moment");
     }
-    auto* zone =
-        cmd->add_option("--" + prefix + "-zone", o.Zone,
-                        "time zone " + when + ", H:M as the zone fields hold it (- for East, as the picker writes)");
+    auto* zone = cmd->add_option("--" + prefix + "-zone", o.Zone,
+                                 "time zone " + when +
+                                     ": H:M as the zone fields hold it (- for East, as the picker writes), an offset "
+                                     "from UTC (UTC+5:30, UTC-4) or a tz database zone (Asia/Kolkata)");
     auto* lon = cmd->add_option("--" + prefix + "-lon", o.Lon, "longitude " + when + ", D:M then E or W");
     auto* lat = cmd->add_option("--" + prefix + "-lat", o.Lat, "latitude " + when + ", D:M then N or S");
     if (!required) {
@@ -72,7 +79,7 @@ void AddPlaceOption(CLI::App* cmd, PanelOptions& o, const std::string& prefix) {
 
 void AddEphemerisOption(CLI::App* cmd, std::string& name, const std::string& decides) {
     cmd->add_option("--ephemeris", name, "which ephemeris decides " + decides + " (default " + name + ")")
-        ->check(CLI::IsMember({"classic", "precise"}));
+        ->transform(CLI::IsMember({"classic", "precise"}, CLI::ignore_case));
 }
 
 // The --ayanamsa option, checked against the offered names.
@@ -83,8 +90,12 @@ void AddAyanamsaOption(CLI::App* cmd, std::string& key) {
         keys.emplace_back(row.Key);
         list += (list.empty() ? "" : ", ") + std::string(row.Key);
     }
-    cmd->add_option("--ayanamsa", key, "the ayanamsa of the Swiss Ephemeris (default lahiri): " + list)
-        ->check(CLI::IsMember(keys));
+    // CLI11 runs the transforms last added first: kp becomes krishnamurti,
+    // then the name is checked (in any case) and written as the key.
+    cmd->add_option("--ayanamsa", key,
+                    "the ayanamsa of the Swiss Ephemeris (default lahiri): " + list + " (kp for krishnamurti)")
+        ->transform(CLI::IsMember(keys, CLI::ignore_case))
+        ->transform(CLI::Transformer(std::map<std::string, std::string>{{"kp", "krishnamurti"}}, CLI::ignore_case));
 }
 
 // Bound to a text of the parse step's own: an empty path given is told from
@@ -98,7 +109,7 @@ CLI::App* AddReadingCommand(CLI::App& program, ReadingOptions& o, std::string& s
         program.add_subcommand("reading", "compute a reading from the moments and places of birth and of today");
     cmd->add_option("--name", o.Name, "the person's name");
     AddPanelOptions(cmd, o.Birth, "birth", true);
-    AddPanelOptions(cmd, o.Now, "now", false);
+    AddPanelOptions(cmd, o.Now, "now", false, false);
     AddPlaceOption(cmd, o.Birth, "birth");
     AddPlaceOption(cmd, o.Now, "now");
     AddEphemerisOption(cmd, o.Ephemeris, "the two signs");
@@ -127,7 +138,9 @@ CLI::App* AddTimelineCommand(CLI::App& program, TimelineOptions& o, std::string&
     AddPanelOptions(cmd, o.Now, "now", false, false);
     AddPlaceOption(cmd, o.Birth, "birth");
     AddPlaceOption(cmd, o.Now, "now");
-    cmd->add_option("--moon-sign", o.MoonSign, "a Moon sign alone (Sanskrit name), instead of a birth");
+    cmd->add_option("--moon-sign", o.MoonSign,
+                    "a Moon sign alone, instead of a birth: the Sanskrit name as commonly spelt (Karka, Tula, "
+                    "Dhanu, Meen...) or the English name");
     AddEphemerisOption(cmd, o.Ephemeris, "the natal Moon sign");
     cmd->add_option("--years", o.Years, "years from birth to cover (default 100)")
         ->transform(DecimalRange(1, 150, false));
@@ -153,11 +166,18 @@ CLI::App* AddPlacesCommand(CLI::App& program, PlacesOptions& o) {
     return cmd;
 }
 
+// The current day's date and time, given together or left out together
+// for the present moment.
+void CheckNowMoment(const CLI::App& cmd) {
+    if ((cmd.count("--now-date") > 0) != (cmd.count("--now-time") > 0))
+        throw BadOption("give --now-date and --now-time together");
+}
+
 // The timeline's options that go only together, and those a Moon sign
 // given alone leaves nothing to apply to.
 void CheckTimelineOptions(const CLI::App& cmd) {
     const auto given = [&](const std::string& name) { return cmd.count(name) > 0; };
-    if (given("--now-date") != given("--now-time")) throw BadOption("give --now-date and --now-time together");
+    CheckNowMoment(cmd);
     if (!given("--moon-sign")) return;
     for (const char* name :
          {"--birth-date", "--birth-time", "--birth-zone", "--birth-lon", "--birth-lat", "--birth-dst"})
@@ -174,6 +194,57 @@ void CheckTimelineOptions(const CLI::App& cmd) {
                             "universal time");
 }
 
+// How to see a command's help, or the program's.
+std::string HelpCommand(const CLI::App* cmd) {
+    return cmd && cmd->get_parent() ? "sadesati " + cmd->get_name() + " --help" : std::string("sadesati --help");
+}
+
+// A command or a long option the program does not have, said with the name
+// it was likely meant to be; CLI11 would print its whole help instead.
+std::optional<std::string> UnknownName(const std::vector<std::string>& args, CLI::App& program) {
+    if (args.size() < 2 || args[1].starts_with("-")) return std::nullopt;
+    std::vector<std::string> commands;
+    CLI::App* cmd = nullptr;
+    for (CLI::App* sub : program.get_subcommands([](CLI::App*) { return true; })) {
+        commands.push_back(sub->get_name());
+        if (sub->get_name() == args[1]) cmd = sub;
+    }
+    if (!cmd) {
+        const std::string guess = ClosestName(args[1], commands);
+        return wording::Say(wording::Id::SeeHelp,
+                            {guess.empty() ? wording::Say(wording::Id::NotACommand, {args[1]})
+                                           : wording::Say(wording::Id::NotACommandGuess, {args[1], guess}),
+                             HelpCommand(&program)});
+    }
+    std::vector<std::string> options, known;
+    for (const CLI::App* owner : {static_cast<const CLI::App*>(cmd), static_cast<const CLI::App*>(&program)})
+        for (const CLI::Option* option : owner->get_options())
+            for (const std::string& name : option->get_lnames()) {
+                (owner == cmd ? options : known).push_back("--" + name);
+                known.push_back("--" + name);
+            }
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--") break;
+        if (!args[i].starts_with("--")) continue;
+        const std::string name = args[i].substr(0, args[i].find('='));
+        if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+        const std::string guess = ClosestName(name, options);
+        return wording::Say(
+            wording::Id::SeeHelp,
+            {guess.empty() ? wording::Say(wording::Id::NotAnOption, {name, cmd->get_name()})
+                           : wording::Say(wording::Id::NotAnOptionGuess, {name, cmd->get_name(), guess}),
+             HelpCommand(cmd)});
+    }
+    return std::nullopt;
+}
+
+// A refusal on one line: what is wrong and where the help is.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 }  // namespace
 
 ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -181,6 +252,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
                      "sadesati"};
     program.require_subcommand(1);
     program.set_help_all_flag("--help-all", "help for every command");
+    program.set_version_flag("--version", std::string("sadesati ") + SADESATI_VERSION);
 
     ReadingOptions reading;
     std::string savePath, pdfPath;
@@ -195,12 +267,18 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
     AddPlacesCommand(program, places);
 
     ParsedCommand command;
+    if (const auto unknown = UnknownName(args, program)) {
+        err << "sadesati: " << *unknown << '\n' << std::flush;
+        command.ExitCode = 2;
+        return command;
+    }
     std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
     const CLI::App* parsed = &program;
     try {
         program.parse(reversed);
         for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
         if (parsed == timelineCmd) CheckTimelineOptions(*timelineCmd);
+        if (parsed == readingCmd) CheckNowMoment(*readingCmd);
     } catch (const CLI::CallForHelp&) {
         for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
         out << parsed->help();
@@ -210,18 +288,24 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
         out << program.help("", CLI::AppFormatMode::All);
         command.ExitCode = 0;
         return command;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << '\n';
+        command.ExitCode = 0;
+        return command;
     } catch (const CLI::ParseError& e) {
         for (const CLI::App* sub : program.get_subcommands()) parsed = sub;
-        err << "sadesati: " << e.what() << "\n\n" << parsed->help() << std::flush;
+        err << "sadesati: " << wording::Say(wording::Id::SeeHelp, {OneLine(e.what()), HelpCommand(parsed)}) << '\n'
+            << std::flush;
         command.ExitCode = 2;
         return command;
     } catch (const BadOption& e) {
-        err << "sadesati: " << e.what() << "\n\n" << parsed->help() << std::flush;
+        err << "sadesati: " << wording::Say(wording::Id::SeeHelp, {e.what(), HelpCommand(parsed)}) << '\n'
+            << std::flush;
         command.ExitCode = 2;
         return command;
     }
 
-    command.Usage = parsed->help();
+    command.Usage = HelpCommand(parsed);
     const CLI::Option* pdfOption = parsed->get_option_no_throw("--pdf");
     const std::optional<std::string> pdf = pdfOption && pdfOption->count() > 0 ? std::optional(pdfPath) : std::nullopt;
     if (parsed == readingCmd) {

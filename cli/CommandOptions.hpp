@@ -47,7 +47,7 @@ struct OpenOptions {
 struct TimelineOptions {
     std::string Name;
     PanelOptions Birth, Now;
-    std::string MoonSign, Ephemeris = "precise", Ayanamsa = "lahiri";
+    std::string MoonSign, Ephemeris = "classic", Ayanamsa = "lahiri";
     double Years = 100;
     bool Json = false;
     std::optional<std::string> Pdf;  // given, even empty
@@ -72,7 +72,8 @@ struct ParsedCommand {
     // arguments were refused with the usage (2).
     std::optional<int> ExitCode;
     CommandOptions Options;
-    // The command's help, shown again after a malformed option value.
+    // How to see the command's help ("sadesati reading --help"), named
+    // after a malformed option value.
     std::string Usage;
 };
 

@@ -1,9 +1,11 @@
 #include "cli/Commands.hpp"
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
+#include "app/ChartInput.hpp"
 #include "app/FileIo.hpp"
 #include "app/SavedReading.hpp"
 #include "app/Session.hpp"
@@ -13,7 +15,10 @@
 #include "cli/Output.hpp"
 #include "cli/PdfReport.hpp"
 #include "cli/PlaceOptions.hpp"
+#include "cli/Suggestions.hpp"
+#include "cli/ZoneOption.hpp"
 #include "engine/PreciseEphemeris.hpp"
+#include "reading/SignTables.hpp"
 #include "wording/Reading.hpp"
 
 namespace cli {
@@ -69,12 +74,31 @@ void SetNowAtPlace(PanelOptions& now, const atlas::Atlas& atlas) {
         SetMoment(now, local->Local.Year, local->Local.Month, local->Local.Day, local->Local.Hour, local->Local.Minute);
 }
 
+// Sets the current day's date and time options to now on the clock of its
+// zone (the birth zone and place when they are left out), as the window's
+// Current Day Details panel opens on the present.
+void SetNowOnItsZone(PanelOptions& now, const app::PanelEntries& birth) {
+    using namespace std::chrono;
+    const app::UtcMoment utc = SystemClockNow();
+    SetMoment(now, utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute);
+    app::BirthDetails record;
+    app::ApplyPanel(record, app::CompleteCurrentDay(birth, EntriesOf(now, "now")));
+    const sys_time<minutes> at = sys_days{year{utc.Year} / utc.Month / utc.Day} + hours{utc.Hour} +
+                                 minutes{utc.Minute} - minutes{app::ZoneMinutes(record)};
+    const sys_days day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss<minutes> time{at - day};
+    SetMoment(now, static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+              static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
+              static_cast<int>(time.minutes().count()));
+}
+
 // A panel's entries from its options. A place from the atlas is named in
 // them as the window names it, and its zone fields say their side of
 // Greenwich by their sign.
 app::PanelEntries EntriesAtPlace(const PanelOptions& o, const std::string& prefix,
                                  const std::optional<PlaceFill>& place) {
-    app::PanelEntries e = PanelEntriesOf(o, prefix);
+    app::PanelEntries e = EntriesOf(o, prefix);
     if (place) {
         e.CityText = place->Choice.Name;
         e.StateText = place->Choice.Admin;
@@ -100,9 +124,16 @@ void CheckPdfTarget(const std::optional<std::string>& pdf, const std::string& ot
 int RunReading(const ReadingOptions& o, std::ostream& out, std::ostream& err) {
     PanelOptions birth = o.Birth, now = o.Now;
     std::optional<atlas::Atlas> atlas;
+    // Without --now-date and --now-time, the present moment.
+    const bool present = now.Date.empty() && now.Time.empty();
+    if (present && !now.Place.empty()) {
+        atlas = LoadAtlas();
+        SetNowAtPlace(now, *atlas);
+    }
     const auto birthPlace = ApplyPlace(birth, "birth", atlas, err);
-    const auto nowPlace = ApplyPlace(now, "now", atlas, err);
     const app::PanelEntries birthEntries = EntriesAtPlace(birth, "birth", birthPlace);
+    if (present && now.Place.empty()) SetNowOnItsZone(now, birthEntries);
+    const auto nowPlace = ApplyPlace(now, "now", atlas, err);
     const app::PanelEntries nowEntries = EntriesAtPlace(now, "now", nowPlace);
     const std::string saveTarget = o.Save ? SaveTarget(*o.Save) : std::string();
     CheckPdfTarget(o.Pdf, saveTarget, "the file --save writes");
@@ -186,14 +217,16 @@ int RunTimeline(const TimelineOptions& o, std::ostream& out, std::ostream& err) 
                          EntriesAtPlace(now, "now", nowPlace));
         if (!session.RunCalculation(view)) return view.Report(err);
     } else {
-        if (!reading::SignIndex(o.MoonSign))
+        const std::optional<int> sign = SignFromName(o.MoonSign);
+        if (!sign)
             throw BadOption(
                 "--moon-sign must be one of Mesha, Vrishabha, Mithuna, Kataka, Simha, Kanya, Thula, "
                 "Vrishcika, Dhanush, Makara, Kumbha, Meena");
+        const std::string moonSign(reading::VedicNames[static_cast<std::size_t>(*sign)]);
         app::UtcMoment when = SystemClockNow();
         if (!o.Now.Date.empty() && !o.Now.Time.empty())
             when = ParseUtc(o.Now.Date + "T" + o.Now.Time, "--now-date and --now-time");
-        if (const auto opened = session.OpenSavedReading(app::SavedReadingContent(o.MoonSign), when); !opened) {
+        if (const auto opened = session.OpenSavedReading(app::SavedReadingContent(moonSign), when); !opened) {
             err << "sadesati: " << opened.Reason() << '\n';
             return 1;
         }

@@ -193,8 +193,28 @@ Json PlacesJson(const std::vector<atlas::Place>& places) {
     return rows;
 }
 
+namespace {
+
+// Degrees of a "D:M" option text with its side ("25:19N", "3:42W"), North
+// and East positive: the whole minutes the fields hold and the calculation
+// takes.
+double OptionDegrees(const std::string& text) {
+    int degrees = 0, minutes = 0;
+    char side = 'N';
+    std::sscanf(text.c_str(), "%d:%d%c", &degrees, &minutes, &side);
+    const double value = degrees + minutes / 60.0;
+    return side == 'S' || side == 'W' ? -value : value;
+}
+
+}  // namespace
+
 Json PlaceJson(const PlaceFill& fill) {
     Json j = PlaceFieldsJson(fill.Choice);
+    // The coordinates the reading was made for; the atlas's own beside them.
+    j["atlasLatitude"] = j["latitude"];
+    j["atlasLongitude"] = j["longitude"];
+    j["latitude"] = OptionDegrees(fill.Lat);
+    j["longitude"] = OptionDegrees(fill.Lon);
     j["utcOffsetMinutes"] = fill.At.Zone.OffsetMinutes();
     j["daylightSaving"] = fill.At.Zone.DaylightSaving;
     j["line"] = fill.At.Line;

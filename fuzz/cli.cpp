@@ -46,9 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         json = json || arg == "--json";
-        // --help, --help-all, or -h alone or among other short flags.
+        // --help, --help-all, --version, or -h alone or among other short flags.
         const bool shortFlags = arg.size() > 1 && arg[0] == '-' && arg[1] != '-';
-        help = help || arg.starts_with("--help") || (shortFlags && arg.find('h') != std::string::npos);
+        help = help || arg.starts_with("--help") || arg == "--version" ||
+               (shortFlags && arg.find('h') != std::string::npos);
         args.push_back(std::move(arg));
     }
     std::ostringstream out, err;

@@ -2,13 +2,17 @@
 
 #include "atlas/PlaceChoice.hpp"
 
+#include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/ChartInput.hpp"
 #include "app/FileIo.hpp"
 #include "app/SavedReading.hpp"
 #include "app/SettingsKeys.hpp"
 #include "online/UpdateQuestion.hpp"
+#include "ui/SharedBlocks.hpp"
 #include "ui/Text.hpp"
 #include "ui/frmAbout.hpp"
 #include "ui/frmMain.hpp"
@@ -16,12 +20,13 @@
 #include "ui/frmNagScreen2.hpp"
 #include "ui/frmResult.hpp"
 #include "ui/frmTimeZone.hpp"
+#include "wording/Say.hpp"
 
 namespace ui {
 namespace {
 
-const app::FileDialogSpec SaveDialog{"Save Your Vedic Sade Sati Details", "DE Zazo Raza (*.vss)", "vss"};
-const app::FileDialogSpec OpenDialog{"Select the source file", "DE Zazo Raza (*.vss)", "vss"};
+const app::FileDialogSpec SaveDialog{"Save Your Vedic Sade Sati Details", "DE Zazo Raza (*.vss)", "vss", {}};
+const app::FileDialogSpec OpenDialog{"Select the source file", "DE Zazo Raza (*.vss)", "vss", {}};
 
 }  // namespace
 
@@ -74,8 +79,32 @@ void DesktopApp::RunCalculation() {
 }
 
 void DesktopApp::ShowResultWindow() {
-    if (result_) result_->CloseWithoutClosingWindow();
+    // A new reading in place of one shown keeps that window's place; the
+    // first stands over the input window, whose place is kept for Back.
+    QRect place;
+    Qt::WindowStates state;
+    if (result_) {
+        place = result_->geometry();
+        state = result_->windowState();
+        result_->CloseWithoutClosingWindow();
+    }
     result_ = new frmResult(*this, session_.Reading());
+    if (place.isValid()) {
+        result_->setGeometry(place);
+        result_->setWindowState(state);
+    } else if (main_ && main_->isVisible()) {
+        mainPlace_ = main_->saveGeometry();
+        QRect centred({}, result_->size());
+        centred.moveCenter(main_->geometry().center());
+        if (const QScreen* screen = main_->screen()) {
+            const QRect room = screen->availableGeometry();
+            centred.moveLeft(
+                std::clamp(centred.left(), room.left(), std::max(room.left(), room.right() - centred.width())));
+            centred.moveTop(
+                std::clamp(centred.top(), room.top(), std::max(room.top(), room.bottom() - centred.height())));
+        }
+        result_->move(centred.topLeft());
+    }
     result_->show();
 }
 
@@ -122,12 +151,33 @@ void DesktopApp::BringToFront() {
     window->activateWindow();
 }
 
+std::string DesktopApp::SuggestedFileName(std::string_view personName, std::string_view extension) {
+    // The name as written, without what a file name cannot hold.
+    QString name = Q(personName).simplified();
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    if (name.isEmpty()) return {};
+    return S(name) + "." + std::string(extension);
+}
+
+void DesktopApp::ShowSavedIn(wording::Id sentence, const std::string& path) {
+    if (result_) result_->statusBar()->showMessage(Q(wording::Say(sentence, {path})));
+}
+
 void DesktopApp::SaveReading() {
-    const std::optional<std::string> path = services_.Files.ChooseSaveFile(SaveDialog);
+    app::FileDialogSpec dialog = SaveDialog;
+    dialog.SuggestedName = SuggestedFileName(session_.Reading().Name, dialog.DefaultExtension);
+    const std::optional<std::string> path = services_.Files.ChooseSaveFile(dialog);
     if (!path || path->empty()) return;
     // The fixed message, then why, as the system gave it.
-    if (const auto saved = app::WriteFileAtomically(*path, session_.SavedContent()); !saved)
+    if (const auto saved = app::WriteFileAtomically(*path, session_.SavedContent()); !saved) {
         Prompt().ShowMessage(std::string(app::NotSavedMessage) + "\n\n" + saved.Reason(), app::MessageIcon::Error);
+        return;
+    }
+    ShowSavedIn(wording::Id::ReadingSavedTo, *path);
 }
 
 void DesktopApp::BackToMain() {
@@ -140,6 +190,7 @@ void DesktopApp::BackToMain() {
         main->SetEntries(reading.Name,
                          {reading.Places[app::PersonalPanel].Entries, reading.Places[app::CurrentDayPanel].Entries});
     main->ShowPanel(0);
+    if (!mainPlace_.isEmpty()) main->restoreGeometry(mainPlace_);
     main->show();
     main->raise();
     if (result_) result_->CloseWithoutClosingWindow();
@@ -152,11 +203,13 @@ void DesktopApp::ShowTimeZonePicker(int group) {
     frmTimeZone picker(main_, [this](const QString& hour, const QString& minute) {
         if (main_) main_->SetZoneTexts(ZoneGroupIndex, hour, minute);
     });
+    AddQuitKey(&picker, *this);
     picker.exec();
 }
 
 void DesktopApp::ShowAbout() {
     frmAbout about(main_, *this);
+    AddQuitKey(&about, *this);
     about.exec();
 }
 

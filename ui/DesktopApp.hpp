@@ -2,6 +2,7 @@
 // The desktop program: the session, the services it runs on, its windows,
 // and the operations that move between them.
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "report/ReportData.hpp"
 #include "ui/PlaceField.hpp"
 #include "ui/TimelineView.hpp"
+#include "wording/Sentences.hpp"
 
 namespace ui {
 
@@ -89,8 +91,13 @@ public:
     // The zone group the picker writes: 0 or 1.
     int ZoneGroupIndex = 0;
 
+    // "Ravi Shankar Mishra.vss": the file name a save offers for a person.
+    static std::string SuggestedFileName(std::string_view personName, std::string_view extension);
+
 private:
     frmMain* EnsureMainWindow();
+    // Where a file went, in the result window's status bar.
+    void ShowSavedIn(wording::Id sentence, const std::string& path);
     report::ReportData CurrentReport();
 
     Services services_;
@@ -102,6 +109,7 @@ private:
     QPointer<frmResult> result_;
     QPointer<frmNagScreen2> closing_;
     bool quitting_ = false;
+    QByteArray mainPlace_;  // where the input window stood when a result window took its place
 };
 
 }  // namespace ui

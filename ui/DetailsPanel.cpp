@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,10 +135,12 @@ void DetailsPanel::AddDateAndTime(QGridLayout* grid, int& row) {
 }
 
 void DetailsPanel::AddPlace(QGridLayout* grid, int& row, PlaceAtlas& places) {
-    city = Field(Indexed("txtCity", panel_), 0, this);
+    city = new CityEdit(this);
+    city->setObjectName(Indexed("txtCity", panel_));
     state = Field(Indexed("txtState", panel_), 0, this);
     country = Field(Indexed("txtCountry", panel_), 0, this);
-    for (auto [text, edit] : {std::pair{"City", city}, {"State", state}, {"Country", country}}) {
+    for (auto [text, edit] :
+         {std::pair<const char*, QLineEdit*>{"City", city}, {"State", state}, {"Country", country}}) {
         grid->addWidget(Caption(QString::fromLatin1(text), this), row, 0);
         grid->addWidget(edit, row, 1, 1, 3);
         ++row;
@@ -213,6 +216,17 @@ void DetailsPanel::AddButtons(QGridLayout* grid, int row) {
     }
     grid->setRowStretch(row, 1);
     grid->addLayout(buttons, row + 1, 0, 1, 4);
+}
+
+void DetailsPanel::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QPushButton* main = next ? next : rashi;
+    if (enter && main && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        main->click();
+        return;
+    }
+    QGroupBox::keyPressEvent(event);
 }
 
 // What a screen reader announces at each stop: the field's own label.
@@ -298,6 +312,7 @@ void DetailsPanel::SetEntries(const app::PanelEntries& e) {
     // A place chosen from the atlas comes back, and with it the zone for the
     // panel's date and time.
     if (const auto choice = atlas::PlaceChoice::FromText(e.PlaceText)) place->SetChoice(*choice);
+    else place->Forget();
 }
 
 void DetailsPanel::SetPresent(const app::LocalMoment& now) {

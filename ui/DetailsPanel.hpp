@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,7 @@ class QRadioButton;
 
 namespace ui {
 
+class CityEdit;
 class PlaceAtlas;
 class PlaceField;
 
@@ -84,7 +86,8 @@ public:
     // The controls the window connects or reads; created and owned here.
     QLineEdit* name = nullptr;  // panel 0 only
     QComboBox *month = nullptr, *day = nullptr, *year = nullptr, *hour = nullptr, *minute = nullptr, *second = nullptr;
-    QLineEdit *city = nullptr, *state = nullptr, *country = nullptr;
+    CityEdit* city = nullptr;
+    QLineEdit *state = nullptr, *country = nullptr;
     QLineEdit *latDeg = nullptr, *latMin = nullptr, *lonDeg = nullptr, *lonMin = nullptr;
     QLineEdit *zoneHour = nullptr, *zoneMinute = nullptr;
     QRadioButton *north = nullptr, *south = nullptr, *east = nullptr, *west = nullptr;
@@ -96,6 +99,11 @@ public:
     QPushButton* next = nullptr;                    // panel 0
     QPushButton *back = nullptr, *rashi = nullptr;  // panel 1
     PlaceField* place = nullptr;
+
+protected:
+    // Enter in a field the panel's own controls leave it to presses the
+    // panel's main button: Next, or Get My Sade Sati Reading.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AddDateAndTime(QGridLayout* grid, int& row);

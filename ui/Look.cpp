@@ -74,6 +74,7 @@ void ApplyLook(QApplication& application) {
         QTabBar::tab { padding: 5px 10px; background: #f1e6cf; border: 1px solid @Rule@; border-bottom: none;
                        margin-right: 1px; }
         QTabBar::tab:selected { background: @Panel@; color: @NameInk@; border-top: 2px solid @Accent@; }
+        QTabBar::tab:selected:focus { background: @Highlight@; border: 2px solid @Link@; border-bottom: none; }
         QListWidget { background: white; border: 1px solid @FieldBorder@; }
     )");
     for (const report::PaletteEntry& colour : report::Palette)

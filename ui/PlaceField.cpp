@@ -4,12 +4,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "ui/Text.hpp"
+#include "wording/Say.hpp"
 
 namespace ui {
 
@@ -62,6 +66,27 @@ QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
     return text;
 }
 
+bool CityEdit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && onLeaving_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+        const int code = key->key();
+        const bool enter = code == Qt::Key_Return || code == Qt::Key_Enter;
+        const bool tab = code == Qt::Key_Tab || code == Qt::Key_Backtab;
+        if (plain && (enter || tab) && onLeaving_(enter ? Leaving::Enter : Leaving::Tab)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void CityEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Tab and Enter have been seen as keys; a click elsewhere leaves too.
+    if (onLeaving_ && event->reason() == Qt::MouseFocusReason) onLeaving_(Leaving::Elsewhere);
+}
+
 PlaceField::PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject* parent)
     : QObject(parent), c_(controls), atlas_(atlas), model_(new PlaceListModel(this)), completer_(new QCompleter(this)) {
     completer_->setModel(model_);
@@ -73,15 +98,27 @@ PlaceField::PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject
     c_.LocalMeanTime->setEnabled(false);
 
     connect(c_.City, &QLineEdit::textEdited, this, &PlaceField::Suggest);
+    c_.City->OnLeaving([this](CityEdit::Leaving how) { return TakeNamedPlace(how); });
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& index) {
         if (const atlas::Place* place = model_->PlaceAt(index.row())) SetChoice(atlas::PlaceChoice::FromPlace(*place));
     });
-    // Hand edits of what the place decides.
-    for (QLineEdit* edit : {c_.LatDeg, c_.LatMin, c_.LonDeg, c_.LonMin, c_.ZoneHour, c_.ZoneMinute})
+    // Hand edits of what the place decides. New coordinates are no place's
+    // any more; a new zone alone leaves the place where it was.
+    const auto coordinatesByHand = [this] {
+        if (filling_) return;
+        const bool placed = choice_ || held_;
+        held_.reset();
+        if (!placed) return;
+        EnteredByHand();
+        ShowLine(QString::fromLatin1(EnteredByHandText));
+    };
+    for (QLineEdit* edit : {c_.LatDeg, c_.LatMin, c_.LonDeg, c_.LonMin})
+        connect(edit, &QLineEdit::textEdited, this, coordinatesByHand);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{c_.North, c_.South, c_.East, c_.West})
+        connect(button, &QAbstractButton::clicked, this, coordinatesByHand);
+    for (QLineEdit* edit : {c_.ZoneHour, c_.ZoneMinute})
         connect(edit, &QLineEdit::textEdited, this, &PlaceField::EnteredByHand);
-    for (QAbstractButton* button :
-         std::initializer_list<QAbstractButton*>{c_.North, c_.South, c_.East, c_.West, c_.Dst})
-        connect(button, &QAbstractButton::clicked, this, &PlaceField::EnteredByHand);
+    connect(c_.Dst, &QAbstractButton::clicked, this, &PlaceField::EnteredByHand);
     connect(c_.LocalMeanTime, &QAbstractButton::clicked, this, [this](bool checked) {
         if (!choice_) return;
         choice_->LocalMeanTime = checked;
@@ -93,8 +130,16 @@ PlaceField::PlaceField(const PlaceControls& controls, PlaceAtlas& atlas, QObject
 }
 
 void PlaceField::Suggest(const QString& text) {
-    // A city typed over the chosen one no longer names the place of the fields.
-    if (choice_ && S(text) != choice_->Name) EnteredByHand();
+    // A city typed over the chosen one no longer names the place of the
+    // fields: they stay as they are, and the line says whose they are.
+    if (choice_ && text.trimmed() != Q(choice_->Name)) {
+        choice_.reset();
+        c_.LocalMeanTime->setChecked(false);
+        c_.LocalMeanTime->setEnabled(false);
+    }
+    cityEdited_ = true;
+    if (held_) ShowStaleness();
+    else if (c_.Line->property("role").toString() == QLatin1String("alert")) ShowLine({});
     const atlas::Atlas* a = atlas_.Get();
     if (!a) return;
     model_->SetPlaces(a->Search(S(text), SuggestionCount));
@@ -107,8 +152,110 @@ void PlaceField::Suggest(const QString& text) {
     completer_->popup()->setCurrentIndex({});
 }
 
+bool PlaceField::TakeNamedPlace(CityEdit::Leaving how) {
+    // Only a name typed since: passing through the field changes nothing,
+    // and the list a shared name opened is not forced open again.
+    if (!cityEdited_) return false;
+    cityEdited_ = false;
+    const QString typed = CityText();
+    if (typed.isEmpty() || (held_ && typed == Q(held_->Name))) return false;
+    const atlas::Atlas* a = atlas_.Get();
+    if (!a) return false;
+    const std::vector<atlas::Place> places = a->Search(S(typed), SuggestionCount);
+    std::vector<const atlas::Place*> exact;
+    for (const atlas::Place& place : places)
+        if (place.Match == atlas::MatchKind::WholeName || place.Match == atlas::MatchKind::WholeOtherName)
+            exact.push_back(&place);
+    // A name only one place has, or the one suggestion left, is that place.
+    const atlas::Place* only = exact.size() == 1 ? exact.front() : places.size() == 1 ? &places.front() : nullptr;
+    if (only) {
+        completer_->popup()->hide();
+        SetChoice(atlas::PlaceChoice::FromPlace(*only));
+        return how == CityEdit::Leaving::Enter;
+    }
+    if (places.empty()) {
+        if (held_) ClearHeldValues();
+        ShowLine(Q(wording::Say(wording::Id::PlaceNotInAtlas, {S(typed)})), true);
+        return how == CityEdit::Leaving::Enter;
+    }
+    // A name several places share: the user says which.
+    if (exact.size() > 1 && how != CityEdit::Leaving::Elsewhere) {
+        model_->SetPlaces(places);
+        c_.City->setFocus(Qt::OtherFocusReason);
+        // Opened once the key has been dealt with: the list, when open,
+        // closes itself on the key that left it.
+        QTimer::singleShot(0, this, [this] {
+            completer_->setCompletionPrefix(QString());
+            completer_->complete();
+            completer_->popup()->setCurrentIndex({});
+        });
+        return true;
+    }
+    return false;
+}
+
+QString PlaceField::CityText() const { return c_.City->text().trimmed(); }
+
+QString PlaceField::HeldPlaceName() const { return held_ ? Q(held_->Name) : QString(); }
+
+bool PlaceField::Stale() const { return held_ && !CityText().isEmpty() && CityText() != Q(held_->Name); }
+
+void PlaceField::ShowStaleness() {
+    if (!held_) return;
+    if (CityText().isEmpty()) {
+        // No name claims the coordinates: they are the user's now.
+        held_.reset();
+        ShowLine(QString::fromLatin1(EnteredByHandText));
+    } else if (Stale()) {
+        ShowLine(Q(wording::Say(wording::Id::PlaceStale, {S(CityText()), held_->Name})), true);
+    } else if (!choice_) {
+        ShowLine(QString::fromLatin1(EnteredByHandText));
+    }
+}
+
+void PlaceField::KeepHeldValues() {
+    held_.reset();
+    EnteredByHand();
+    ShowLine(QString::fromLatin1(EnteredByHandText));
+}
+
+void PlaceField::ClearHeldValues() {
+    filling_ = true;
+    for (QLineEdit* edit :
+         {c_.State, c_.Country, c_.LatDeg, c_.LatMin, c_.LonDeg, c_.LonMin, c_.ZoneHour, c_.ZoneMinute})
+        edit->clear();
+    c_.North->setChecked(true);
+    c_.East->setChecked(true);
+    c_.Dst->setChecked(false);
+    filling_ = false;
+    held_.reset();
+    choice_.reset();
+    writtenZone_.reset();
+    c_.LocalMeanTime->setChecked(false);
+    c_.LocalMeanTime->setEnabled(false);
+    ShowLine({});
+}
+
+void PlaceField::Forget() {
+    held_.reset();
+    choice_.reset();
+    c_.LocalMeanTime->setChecked(false);
+    c_.LocalMeanTime->setEnabled(false);
+    ShowLine({});
+}
+
+void PlaceField::ShowLine(const QString& text, bool alert) {
+    c_.Line->setText(text);
+    const QVariant role = alert ? QVariant(QStringLiteral("alert")) : QVariant();
+    if (c_.Line->property("role") == role) return;
+    c_.Line->setProperty("role", role);
+    c_.Line->style()->unpolish(c_.Line);
+    c_.Line->style()->polish(c_.Line);
+}
+
 void PlaceField::SetChoice(const atlas::PlaceChoice& choice) {
     choice_ = choice;
+    held_ = choice;
     filling_ = true;
     c_.LocalMeanTime->setEnabled(true);
     c_.LocalMeanTime->setChecked(choice.LocalMeanTime);
@@ -138,7 +285,8 @@ void PlaceField::EnteredByHand() {
     choice_.reset();
     c_.LocalMeanTime->setChecked(false);
     c_.LocalMeanTime->setEnabled(false);
-    c_.Line->setText(QString::fromLatin1(EnteredByHandText));
+    // While the City names another place, the line keeps saying so.
+    if (!Stale()) ShowLine(QString::fromLatin1(EnteredByHandText));
 }
 
 atlas::CivilMoment PlaceField::PanelMoment() const {
@@ -150,7 +298,7 @@ void PlaceField::Refill() {
     if (!choice_) return;
     const auto at = atlas::ResolvePlace(*choice_, PanelMoment());
     if (!at) {
-        c_.Line->setText(QStringLiteral("%1 is not in this computer's time zone database").arg(Q(choice_->ZoneId)));
+        ShowLine(QStringLiteral("%1 is not in this computer's time zone database").arg(Q(choice_->ZoneId)));
         return;
     }
     filling_ = true;
@@ -161,7 +309,7 @@ void PlaceField::Refill() {
     filling_ = false;
     QString line = Q(at->Line);
     if (!at->Note.empty()) line += QLatin1Char('\n') + Q(at->Note);
-    c_.Line->setText(line);
+    ShowLine(line);
 }
 
 }  // namespace ui

@@ -4,8 +4,12 @@
 // their hemispheres, zone fields and DST box for the panel's date and time,
 // and keeps them right as the date or time changes, until the coordinates
 // or the zone are edited by hand. A line under the place says what was used.
+// Leaving the City with Enter or Tab takes the place its text names when
+// only one place can be meant; while the City names another place than the
+// one whose coordinates the fields hold, the line says so.
 
 #include <QAbstractListModel>
+#include <QLineEdit>
 #include <QObject>
 #include <functional>
 #include <future>
@@ -19,8 +23,8 @@
 class QCheckBox;
 class QComboBox;
 class QCompleter;
+class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 namespace ui {
@@ -58,9 +62,28 @@ private:
     std::vector<atlas::Place> places_;
 };
 
+// The City field: hands Enter, Tab and a focus taken away by the mouse to
+// its owner first. Keys the completer's list passes on arrive here too.
+class CityEdit : public QLineEdit {
+public:
+    enum class Leaving { Enter, Tab, Elsewhere };
+    // True when the owner used the key, which then goes no further.
+    using LeaveHandler = std::function<bool(Leaving)>;
+    using QLineEdit::QLineEdit;
+    void OnLeaving(LeaveHandler handler) { onLeaving_ = std::move(handler); }
+
+protected:
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    LeaveHandler onLeaving_;
+};
+
 // The controls of one panel that a chosen place fills or follows.
 struct PlaceControls {
-    QLineEdit *City, *State, *Country;
+    CityEdit* City;
+    QLineEdit *State, *Country;
     QLineEdit *LatDeg, *LatMin, *LonDeg, *LonMin, *ZoneHour, *ZoneMinute;
     QRadioButton *North, *South, *East, *West;
     QCheckBox* Dst;
@@ -95,17 +118,40 @@ public:
     void EnteredByHand();
     QCompleter* Completer() const { return completer_; }
 
+    // The City names another place than the one whose latitude and
+    // longitude the fields hold (chosen from the atlas, not edited since).
+    bool Stale() const;
+    // The City's text and the name of the place whose coordinates stand.
+    QString CityText() const;
+    QString HeldPlaceName() const;
+    // The user keeps the coordinates and zone for the City as typed: they
+    // count as entered by hand.
+    void KeepHeldValues();
+    // The user enters new ones: what belonged to the place is cleared.
+    void ClearHeldValues();
+    // The fields were written whole from elsewhere (a saved reading typed by
+    // hand): no place stands behind them.
+    void Forget();
+
 private:
     void Suggest(const QString& text);
     void Refill();
     atlas::CivilMoment PanelMoment() const;
+    // Takes the place the City names, if only one can be meant; true when
+    // the key that left the field was used.
+    bool TakeNamedPlace(CityEdit::Leaving how);
+    // The line under the place as the fields stand.
+    void ShowLine(const QString& text, bool alert = false);
+    void ShowStaleness();
 
     PlaceControls c_;
     PlaceAtlas& atlas_;
     PlaceListModel* model_;
     QCompleter* completer_;
     std::optional<atlas::PlaceChoice> choice_;
-    bool filling_ = false;                                    // the fields are being written by the program
+    std::optional<atlas::PlaceChoice> held_;  // the place whose latitude and longitude stand in the fields
+    bool filling_ = false;                    // the fields are being written by the program
+    bool cityEdited_ = false;                 // the City was typed in since it was last resolved
     std::optional<std::pair<QString, QString>> writtenZone_;  // hours and minutes
 };
 

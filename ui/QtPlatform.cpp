@@ -40,6 +40,7 @@ std::optional<std::string> RunDialog(QFileDialog::AcceptMode mode, const app::Fi
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(Q(spec.Filter));
     dialog.setDefaultSuffix(Q(spec.DefaultExtension));
+    if (!spec.SuggestedName.empty()) dialog.selectFile(Q(spec.SuggestedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return S(dialog.selectedFiles().constFirst());
 }

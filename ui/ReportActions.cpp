@@ -19,7 +19,7 @@
 namespace ui {
 namespace {
 
-const app::FileDialogSpec PdfDialog{"Save As PDF", "PDF files (*.pdf)", "pdf"};
+const app::FileDialogSpec PdfDialog{"Save As PDF", "PDF files (*.pdf)", "pdf", {}};
 constexpr std::string_view PdfNotSavedMessage = "The Report Could Not Be Saved.";
 constexpr std::string_view NotPrintedMessage = "The Report Could Not Be Printed.";
 
@@ -43,10 +43,16 @@ report::ReportData DesktopApp::CurrentReport() {
 }
 
 void DesktopApp::SaveReportAsPdf() {
-    const std::optional<std::string> path = services_.Files.ChooseSaveFile(PdfDialog);
+    app::FileDialogSpec dialog = PdfDialog;
+    dialog.SuggestedName = SuggestedFileName(session_.Reading().Name, dialog.DefaultExtension);
+    const std::optional<std::string> path = services_.Files.ChooseSaveFile(dialog);
     if (!path || path->empty()) return;
-    if (const auto written = report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system())); !written)
+    if (const auto written = report::WritePdf(CurrentReport(), *path, report::PageSizeFor(QLocale::system()));
+        !written) {
         Prompt().ShowMessage(std::string(PdfNotSavedMessage) + "\n\n" + written.Reason(), app::MessageIcon::Error);
+        return;
+    }
+    ShowSavedIn(wording::Id::ReportSavedTo, *path);
 }
 
 void DesktopApp::PrintReport() {

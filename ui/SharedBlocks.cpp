@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QShortcut>
+#include <QTimer>
 
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
@@ -40,6 +43,16 @@ void AddHelpAndDonateMenus(QMenuBar* bar, DesktopApp& app) {
     makeMoney->setVisible(false);
     makeMoney->setEnabled(false);
     QObject::connect(makeMoney, &QAction::triggered, &app, [&app] { app.Pages().OpenFullBrandPage(); });
+}
+
+void AddQuitKey(QWidget* window, DesktopApp& app) {
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
+    quit->setObjectName(QStringLiteral("keyQuit"));
+    QObject::connect(quit, &QShortcut::activated, &app, [&app, window] {
+        // A dialog's own event loop ends first; the program ends after it.
+        if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+        QTimer::singleShot(0, &app, &DesktopApp::QuitApplication);
+    });
 }
 
 QFrame* FullBrandAdvert(DesktopApp& app, QWidget* parent) {

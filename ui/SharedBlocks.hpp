@@ -34,6 +34,9 @@ QFrame* FullBrandAdvert(DesktopApp& app, QWidget* parent);
 // "Label61": the invitation to the discussion board, opening the home page.
 LinkLabel* BoardLink(DesktopApp& app, QWidget* parent);
 
+// Ctrl+Q in the window quits the program; a dialog closes first.
+void AddQuitKey(QWidget* window, DesktopApp& app);
+
 // The About picture, 200 by 200.
 QLabel* AboutPicture(QWidget* parent);
 

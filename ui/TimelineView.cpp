@@ -23,6 +23,26 @@ namespace {
 // marks, the ages and the legend.
 constexpr int BandHeight = static_cast<int>(report::TimelineBandHeight);
 
+// Scrolls a table to a row the first time it is shown, when its size is
+// known (the Timeline tab is not the one in front at first).
+class ScrollOnFirstShow : public QObject {
+public:
+    ScrollOnFirstShow(QTableWidget* table, int row) : QObject(table), table_(table), row_(row) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == table_ && event->type() == QEvent::Show) {
+            table_->scrollToItem(table_->item(row_, 0), QAbstractItemView::PositionAtCenter);
+            table_->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QTableWidget* table_;
+    int row_;
+};
+
 }  // namespace
 
 TimelineBand::TimelineBand(const app::ReadingFacts& facts, QWidget* parent) : QWidget(parent), facts_(facts) {
@@ -132,6 +152,13 @@ QWidget* BuildTimelineTab(const app::ReadingFacts& facts) {
             }
             table->setItem(row, c, item);
         }
+    }
+    // The table opens on the stay in force today, once it is laid out.
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (!facts.Rows[static_cast<std::size_t>(row)].Row.InForce) continue;
+        table->selectionModel()->setCurrentIndex(table->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        table->installEventFilter(new ScrollOnFirstShow(table, row));
+        break;
     }
     // Whole dates in every column width; the note takes what is left.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

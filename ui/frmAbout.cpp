@@ -52,6 +52,9 @@ frmAbout::frmAbout(QWidget* parent, DesktopApp& app) : QDialog(parent) {
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
+    // The window opens with OK in focus, so that Enter closes it rather than
+    // opening a link's page.
+    ok->setFocus(Qt::OtherFocusReason);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     column->addWidget(ok, 0, Qt::AlignRight);
     row->addLayout(column, 1);

@@ -21,13 +21,21 @@
 #include "ui/PlaceSearch.hpp"
 #include "ui/SharedBlocks.hpp"
 #include "ui/Text.hpp"
+#include "wording/Say.hpp"
 
 namespace ui {
 
 frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
     CreateMenus();
-    QVBoxLayout* column = ProgramWindowColumn(this, QStringLiteral("frmMain"), QMargins(16, 12, 16, 12), 10);
-    QWidget* central = column->parentWidget();
+    QVBoxLayout* outer = ProgramWindowColumn(this, QStringLiteral("frmMain"), QMargins(16, 12, 16, 12), 10);
+    // A larger (or maximised) window keeps the entries at their own widths,
+    // in the middle at the top; the room left over goes around them.
+    auto* central = new QWidget(outer->parentWidget());
+    central->setObjectName(QStringLiteral("fraPage"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    outer->addWidget(central, 0, Qt::AlignHCenter | Qt::AlignTop);
 
     auto* intro = PlainLabel(
         QStringLiteral("Shani Sade Sati is the relative position of Moon (Rashi) in your birth chart and the current "
@@ -52,6 +60,7 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     auto* open = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
     open->setObjectName(QStringLiteral("cmdOpen"));
     connect(open, &QPushButton::clicked, &app_, &DesktopApp::OpenSavedReading);
+    open_ = open;
     auto* openRow = new QHBoxLayout;
     openRow->addWidget(open);
     openRow->addStretch();
@@ -85,6 +94,11 @@ frmMain::frmMain(DesktopApp& app) : app_(app), closeBox_(&app, [&app] { app.Show
     // would push the buttons over the frames.
     resize(size().expandedTo(sizeHint()));
     setMinimumSize(size());
+    const QMargins margins = outer->contentsMargins();
+    central->setMinimumWidth(width() - margins.left() - margins.right());
+    // Enter presses the button that has the focus.
+    for (auto* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    AddQuitKey(this, app_);
 }
 
 void frmMain::CreateMenus() {
@@ -145,7 +159,7 @@ QWidget* frmMain::AddPanel(int p) {
     for (QLineEdit* digits :
          {panel->latDeg, panel->latMin, panel->lonDeg, panel->lonMin, panel->zoneHour, panel->zoneMinute})
         digits->installEventFilter(this);
-    if (panel->next) connect(panel->next, &QPushButton::clicked, this, [this] { ShowPanel(1); });
+    if (panel->next) connect(panel->next, &QPushButton::clicked, this, &frmMain::GoToCurrentDay);
     if (panel->back) connect(panel->back, &QPushButton::clicked, this, [this] { ShowPanel(0); });
     if (panel->rashi) connect(panel->rashi, &QPushButton::clicked, &app_, &DesktopApp::RunCalculation);
     return panel;
@@ -195,7 +209,35 @@ std::string frmMain::NameText() const { return S(panels_[app::PersonalPanel]->na
 
 app::PanelEntries frmMain::Entries(int p) const { return panels_[static_cast<std::size_t>(p)]->Entries(); }
 
+void frmMain::GoToCurrentDay() {
+    if (!PlaceConfirmed(app::PersonalPanel)) return;
+    if (const auto failure = app::ValidatePersonalPanel(NameText(), Entries(app::PersonalPanel))) {
+        app_.Prompt().ShowMessage(wording::Say(wording::Id::PersonalPanelCheck, {failure->Message}), failure->Icon);
+        Focus(failure->Focus, failure->Panel);
+        return;
+    }
+    ShowPanel(app::CurrentDayPanel);
+}
+
+bool frmMain::PlaceConfirmed(int p) {
+    DetailsPanel& panel = *panels_[static_cast<std::size_t>(p)];
+    if (!panel.place->Stale()) return true;
+    ShowPanel(p);
+    const std::string typed = S(panel.place->CityText());
+    const std::string held = S(panel.place->HeldPlaceName());
+    if (app_.Prompt().AskYesNo(wording::Say(wording::Id::KeepPlaceQuestion, {typed, held}),
+                               app::MessageIcon::Question)) {
+        panel.place->KeepHeldValues();
+        return true;
+    }
+    panel.place->ClearHeldValues();
+    panel.latDeg->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool frmMain::ValidateBirthDetails() {
+    for (const int p : {app::PersonalPanel, app::CurrentDayPanel})
+        if (!PlaceConfirmed(p)) return false;
     const auto failure = app::ValidateBirthDetails(NameText(), Entries(0), Entries(1));
     if (!failure) return true;
     app_.Prompt().ShowMessage(failure->Message, failure->Icon);
@@ -223,7 +265,7 @@ void frmMain::ShowFailure(const std::string& reason) { app_.Prompt().ShowMessage
 void frmMain::SearchPlace(int p) {
     const DetailsPanel& panel = *panels_[static_cast<std::size_t>(p)];
     // Blanks count as content here: only an empty field is refused.
-    for (auto [edit, message] : {std::pair{panel.city, "Please Enter City"},
+    for (auto [edit, message] : {std::pair<QLineEdit*, const char*>{panel.city, "Please Enter City"},
                                  {panel.state, "Please Enter State"},
                                  {panel.country, "Please Enter Country"}}) {
         if (edit->text().isEmpty()) {
@@ -242,10 +284,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        // Keys that produce a character code; Tab moves the focus and
-        // Delete edits, as in any field.
+        // Keys that produce a character code; Tab moves the focus, Delete
+        // edits and Enter presses the panel's button, as in any field.
         if (!text.isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-            key->key() != Qt::Key_Delete) {
+            key->key() != Qt::Key_Delete && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
             const int code = text.at(0).unicode();
             if (!app::DigitKeyAccepted(code)) {
                 app_.Prompt().ShowMessage(app::OnlyNumbersMessage, app::MessageIcon::Error);
@@ -254,6 +296,36 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+bool IsAltO(const QEvent* event) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_O && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+}
+
+}  // namespace
+
+// Alt+O is also the mnemonic of a menu entry the window keeps hidden; as a
+// shortcut shared by two, it would only move the focus to the button. The
+// window takes it as a key instead, and opens.
+bool frmMain::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsAltO(event)) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    if (IsAltO(event) && open_->isVisible()) {
+        event->accept();
+        open_->setFocus(Qt::ShortcutFocusReason);
+        open_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmMain::CloseWithoutClosingWindow() { closeBox_.CloseByProgram(this); }

@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QWidget;
 
@@ -57,7 +58,9 @@ public:
     void CloseWithoutClosingWindow();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -65,6 +68,12 @@ private:
     void CreateMenus();
     void SearchPlace(int p);
     void Focus(app::FocusField field, int panel);
+    // Next: the Personal Details panel checked on its own first.
+    void GoToCurrentDay();
+    // A panel whose City names another place than its coordinates: the
+    // user keeps them (true) or enters new ones (false, the latitude then
+    // has the focus).
+    bool PlaceConfirmed(int panel);
     // The Ayanamsa menu says the classic theory keeps its own while it is chosen.
     void ShowAyanamsaNote();
 
@@ -75,6 +84,7 @@ private:
     QWidget* fraFullBrand_ = nullptr;
     QLabel* lblCobrand_ = nullptr;
     QAction* ayanamsaNote_ = nullptr;
+    QPushButton* open_ = nullptr;  // Open Previously Saved Reading
     CloseBox closeBox_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/Platform.hpp"
 #include "ui/DesktopApp.hpp"
+#include "ui/SharedBlocks.hpp"
 #include "ui/frmMain.hpp"
 
 namespace ui {
@@ -14,6 +15,7 @@ std::int16_t CoBrandNumber(float r) {
 
 frmNagScreen::frmNagScreen(DesktopApp& app, app::RandomSource& random) : app_(app), random_(random) {
     setObjectName(QStringLiteral("frmNagScreen"));
+    AddQuitKey(this, app_);
 }
 
 void frmNagScreen::CoBrand_Randomize() {

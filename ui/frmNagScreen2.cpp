@@ -15,6 +15,7 @@
 #include "app/Platform.hpp"
 #include "ui/DesktopApp.hpp"
 #include "ui/Look.hpp"
+#include "ui/SharedBlocks.hpp"
 #include "ui/Text.hpp"
 
 namespace ui {
@@ -39,6 +40,7 @@ frmNagScreen2::frmNagScreen2(DesktopApp& app, float random)
     : app_(app), closeBox_(&app, [&app] { app.QuitApplication(); }) {
     setObjectName(QStringLiteral("frmNagScreen2"));
     setWindowTitle(Q(app::WindowTitle));
+    AddQuitKey(this, app_);
     // Above the other windows, shown without taking the focus from them.
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);

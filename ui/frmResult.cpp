@@ -69,6 +69,9 @@ frmResult::frmResult(DesktopApp& app, app::ReadingFacts reading)
     : app_(app), facts_(std::move(reading)), closeBox_(&app, [&app] { app.ShowClosingWindow(); }) {
     CreateMenus();
     QVBoxLayout* column = ProgramWindowColumn(this, QStringLiteral("frmResult"), QMargins(14, 10, 14, 10), 8);
+    // The person the reading is for, in the title bar.
+    if (const QString name = Q(facts_.Name).simplified(); !name.isEmpty())
+        setWindowTitle(Q(wording::Say(wording::Id::WindowTitleFor, {S(name), app::WindowTitle})));
     QWidget* central = column->parentWidget();
 
     TS_ = new QTabWidget(central);
@@ -120,6 +123,10 @@ frmResult::frmResult(DesktopApp& app, app::ReadingFacts reading)
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, [step, by = by] { step(by); });
     }
+
+    // Enter presses the button that has the focus.
+    for (auto* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    AddQuitKey(this, app_);
 
     // Opens on the verdict, with the Moon sign tab on its details.
     TS_->setCurrentIndex(2);

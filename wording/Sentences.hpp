@@ -94,6 +94,21 @@ enum class Id {
     TimelineSources,
     NatalMoonGiven,
     DetailsUnreadableBecause,
+    // The place of a panel of the input window.
+    PlaceStale,
+    PlaceNotInAtlas,
+    KeepPlaceQuestion,
+    PersonalPanelCheck,
+    // The result window.
+    WindowTitleFor,
+    ReadingSavedTo,
+    ReportSavedTo,
+    // The command line's refusals.
+    NotACommand,
+    NotACommandGuess,
+    NotAnOption,
+    NotAnOptionGuess,
+    SeeHelp,
 };
 
 struct Sentence {
@@ -177,6 +192,19 @@ inline constexpr std::array Sentences = std::to_array<Sentence>({
     {Id::TimelineSources,          "Saturn: %1; natal Moon: %2"},
     {Id::NatalMoonGiven,           "given"},
     {Id::DetailsUnreadableBecause, "The birth details in this file could not be read (%1)."},
+    {Id::PlaceStale,               "The City says %1, but the latitude, longitude and zone are still those of %2."},
+    {Id::PlaceNotInAtlas,          "%1 is not in the atlas: enter latitude, longitude and zone, or use the web search."},
+    {Id::KeepPlaceQuestion,        "The City says %1, but the latitude, longitude and zone are those of %2.\n\n"
+                                   "Keep them for %1? Choose No to enter new ones."},
+    {Id::PersonalPanelCheck,       "Personal Details: %1"},
+    {Id::WindowTitleFor,           "%1 \u2014 %2"},
+    {Id::ReadingSavedTo,           "The reading was saved to %1"},
+    {Id::ReportSavedTo,            "The report was saved to %1"},
+    {Id::NotACommand,              "%1 is not a command"},
+    {Id::NotACommandGuess,         "%1 is not a command; did you mean %2?"},
+    {Id::NotAnOption,              "%1 is not an option of %2"},
+    {Id::NotAnOptionGuess,         "%1 is not an option of %2; did you mean %3?"},
+    {Id::SeeHelp,                  "%1 (see %2)"},
 });
 // clang-format on
 
@@ -187,7 +215,6 @@ constexpr bool InIdOrder() {
     return true;
 }
 static_assert(InIdOrder(), "Sentences must list every Id once, in the order of the enumeration");
-static_assert(Sentences.size() == static_cast<std::size_t>(Id::DetailsUnreadableBecause) + 1,
-              "a sentence for every Id");
+static_assert(Sentences.size() == static_cast<std::size_t>(Id::SeeHelp) + 1, "a sentence for every Id");
 
 }  // namespace wording

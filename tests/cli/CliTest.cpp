@@ -118,7 +118,15 @@ INSTANTIATE_TEST_SUITE_P(Checks, CliCheckFailure, testing::Values(
     testsupport::RowName{});
 // clang-format on
 
-// A malformed option or an impossible birth date: the usage and exit 2.
+// A refusal is one line: what is wrong and how to see the help.
+void ExpectOneLineRefusal(const Outcome& o) {
+    EXPECT_EQ(o.code, 2);
+    EXPECT_TRUE(o.err.starts_with("sadesati: ")) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    EXPECT_TRUE(o.err.ends_with(" --help)\n")) << o.err;
+}
+
+// A malformed option or an impossible birth date: one line and exit 2.
 struct MalformedCase {
     const char* Name;
     std::vector<std::string> Args;
@@ -126,11 +134,7 @@ struct MalformedCase {
 
 class CliMalformedOption : public testing::TestWithParam<MalformedCase> {};
 
-TEST_P(CliMalformedOption, PrintsTheUsageAndExits2) {
-    const Outcome o = RunCli(GetParam().Args);
-    EXPECT_EQ(o.code, 2);
-    EXPECT_NE(o.err.find("Usage:"), std::string::npos) << o.err;
-}
+TEST_P(CliMalformedOption, SaysWhatIsWrongAndExits2) { ExpectOneLineRefusal(RunCli(GetParam().Args)); }
 
 // source: regression values (d8355ad, 2026-12-12); the birth years run from
 // 1901 to 2050, as the birth-details window offers them.
@@ -325,7 +329,7 @@ TEST(CliTimeline, MoonSignAloneAndBadOptions) {
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_NE(o.out.find("You are in the Setting phase of Sade Sati (Saturn in Meena)"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("Sade Sati 2020-01-24 to"), std::string::npos) << o.out;
-    EXPECT_EQ(RunCli({"timeline", "--moon-sign", "Aries"}).code, 2);
+    EXPECT_EQ(RunCli({"timeline", "--moon-sign", "Ariez"}).code, 2);
     EXPECT_EQ(RunCli({"timeline"}).code, 2);
     EXPECT_EQ(RunCli({"timeline", "--moon-sign", "Mesha", "--years", "0"}).code, 2);
     EXPECT_EQ(RunCli(Reading({"--ephemeris", "exact"})).code, 2);
@@ -351,7 +355,7 @@ TEST(CliReading, PreciseEphemerisDecidesBothSigns) {
 }
 
 // Options that cannot apply, impossible dates and texts that are not
-// numbers: each is refused with its message and the usage, and nothing runs.
+// numbers: each is refused with its message on one line, and nothing runs.
 struct RefusedCase {
     const char* Name;
     std::vector<std::string> Args;
@@ -366,7 +370,7 @@ TEST_P(CliRefusedOption, WithAMessageAndExit2) {
     EXPECT_TRUE(o.err.starts_with("sadesati: ")) << o.err;
     EXPECT_NE(o.err.find(GetParam().Message), std::string::npos)
         << "expected \"" << GetParam().Message << "\" in: " << o.err;
-    EXPECT_NE(o.err.find("Usage:"), std::string::npos) << o.err;
+    ExpectOneLineRefusal(o);
     EXPECT_TRUE(o.out.empty()) << o.out;
     EXPECT_FALSE(std::filesystem::exists("some")) << "nothing saved";
 }
@@ -709,6 +713,149 @@ TEST(CliZones, ListsTheTable) {
     EXPECT_EQ(j[34]["hour"], "-5");
     EXPECT_EQ(j[34]["minute"], "-30");
     EXPECT_NE(RunCli({"zones"}).out.find("Newfoundland Standard Time,NST,-3.5"), std::string::npos);
+}
+
+// Names as people write them, and a misspelt name answered with the one
+// meant (worked examples of the program).
+struct NameCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    int Code;
+    const char* Expected;  // in standard output for 0, the whole of standard error otherwise
+};
+
+class CliNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(CliNames, AreTakenOrAnswered) {
+    const NameCase& c = GetParam();
+    const Outcome o = RunCli(c.Args);
+    EXPECT_EQ(o.code, c.Code) << o.err;
+    if (c.Code == 0) EXPECT_NE(o.out.find(c.Expected), std::string::npos) << o.out;
+    else EXPECT_EQ(o.err, c.Expected);
+}
+
+std::vector<std::string> MoonSign(const char* name) {
+    return {"timeline", "--moon-sign", name, "--now-date", "2026-12-12", "--now-time", "10:00"};
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Aliases, CliNames, testing::Values(
+    NameCase{"moon_sign_Karka",       MoonSign("Karka"),     0, "Moon sign Kataka"},
+    NameCase{"moon_sign_Kark",        MoonSign("Kark"),      0, "Moon sign Kataka"},
+    NameCase{"moon_sign_cancer",      MoonSign("cancer"),    0, "Moon sign Kataka"},
+    NameCase{"moon_sign_Tula",        MoonSign("Tula"),      0, "Moon sign Thula"},
+    NameCase{"moon_sign_Dhanu",       MoonSign("Dhanu"),     0, "Moon sign Dhanush"},
+    NameCase{"moon_sign_DHANUSH",     MoonSign("DHANUSH"),   0, "Moon sign Dhanush"},
+    NameCase{"moon_sign_Meen",        MoonSign("Meen"),      0, "Moon sign Meena"},
+    NameCase{"moon_sign_Kumbh",       MoonSign("Kumbh"),     0, "Moon sign Kumbha"},
+    NameCase{"moon_sign_Scorpio",     MoonSign("Scorpio"),   0, "Moon sign Vrishcika"},
+    NameCase{"ayanamsa_kp",           Reading({"--ephemeris", "precise", "--ayanamsa", "kp"}), 0, "Ephemeris: Swiss Ephemeris, Krishnamurti (KP) ayanamsa"},
+    NameCase{"ayanamsa_Raman",        Reading({"--ephemeris", "Precise", "--ayanamsa", "Raman"}), 0, "Ephemeris: Swiss Ephemeris, Raman ayanamsa"},
+    NameCase{"version",               {"--version"}, 0, "sadesati 1.20\n"},
+    NameCase{"option_birthplace",     Reading({"--birthplace", "Varanasi"}), 2,
+             "sadesati: --birthplace is not an option of reading; did you mean --birth-place? (see sadesati reading --help)\n"},
+    NameCase{"option_with_value",     Reading({"--ayanamas=kp"}), 2,
+             "sadesati: --ayanamas is not an option of reading; did you mean --ayanamsa? (see sadesati reading --help)\n"},
+    NameCase{"option_far_from_any",   Reading({"--colour"}), 2,
+             "sadesati: --colour is not an option of reading (see sadesati reading --help)\n"},
+    NameCase{"command_read",          {"read"}, 2, "sadesati: read is not a command; did you mean reading? (see sadesati --help)\n"},
+    NameCase{"command_timelien",      {"timelien"}, 2, "sadesati: timelien is not a command; did you mean timeline? (see sadesati --help)\n"},
+    NameCase{"command_far_from_any",  {"horoscope"}, 2, "sadesati: horoscope is not a command (see sadesati --help)\n"},
+    NameCase{"moon_sign_unknown",     MoonSign("Aries2"), 2,
+             "sadesati: --moon-sign must be one of Mesha, Vrishabha, Mithuna, Kataka, Simha, Kanya, Thula, Vrishcika, "
+             "Dhanush, Makara, Kumbha, Meena (see sadesati timeline --help)\n"}),
+    testsupport::RowName{});
+// clang-format on
+
+// Without --now-date and --now-time, a reading is for the present moment, as
+// an opened file is; one of them alone is refused.
+TEST(CliReading, ThePresentMomentWhenLeftOut) {
+    std::vector<std::string> args = Reading({"--json"});
+    args.erase(args.begin() + 13, args.begin() + 17);
+    const Outcome o = RunCli(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(nlohmann::json::parse(o.out)["moonSign"], "Kataka");
+    args.insert(args.end(), {"--now-time", "10:00"});
+    ExpectOneLineRefusal(RunCli(args));
+}
+
+// One person, one set of dates: the timeline's natal Moon by the classic
+// theory, as the reading and the window take it, unless asked otherwise.
+TEST(CliTimeline, TheNatalMoonByTheReadingsEphemeris) {
+    // source: regression values; born 1992-04-12 17:45 UT, when the Moon
+    // entered Simha by the Swiss Ephemeris and was still in Kataka by the
+    // classic theory.
+    std::vector<std::string> birth{"--birth-date", "1992-04-12",  "--birth-time", "17:45",       "--birth-zone",
+                                   "0:0",          "--birth-lon", "0:0W",         "--birth-lat", "51:28N"};
+    std::vector<std::string> reading{"reading",    "--name",     "N",     "--now-date",
+                                     "2011-02-22", "--now-time", "00:00", "--json"};
+    std::vector<std::string> timeline{"timeline", "--now-date", "2011-02-22", "--now-time", "00:00", "--json"};
+    reading.insert(reading.end(), birth.begin(), birth.end());
+    timeline.insert(timeline.end(), birth.begin(), birth.end());
+    const auto moonSign = [](const std::vector<std::string>& args) {
+        const Outcome o = RunCli(args);
+        EXPECT_EQ(o.code, 0) << o.err;
+        return nlohmann::json::parse(o.out, nullptr, false).value("moonSign", std::string("?"));
+    };
+    EXPECT_EQ(moonSign(reading), "Kataka");
+    EXPECT_EQ(moonSign(timeline), "Kataka");
+    timeline.insert(timeline.end(), {"--ephemeris", "precise"});
+    EXPECT_EQ(moonSign(timeline), "Simha");
+}
+
+// A zone written as an offset from UTC or as a tz database zone is the zone
+// the fields' own form gives (source: tz database; worked examples of the
+// program).
+struct ZoneFormCase {
+    const char* Name;
+    std::vector<std::string> Given, Typed;  // the birth options two ways
+};
+
+class CliZoneForms : public testing::TestWithParam<ZoneFormCase> {};
+
+std::vector<std::string> BirthAt(const std::vector<std::string>& birth) {
+    std::vector<std::string> args{"reading", "--name",     "Z",          "--birth-date", "1992-07-01", "--birth-time",
+                                  "12:00",   "--now-date", "2011-02-22", "--now-time",   "00:00",      "--json"};
+    args.insert(args.end(), birth.begin(), birth.end());
+    return args;
+}
+
+TEST_P(CliZoneForms, AreTheZoneTheFieldsGive) {
+    const Outcome given = RunCli(BirthAt(GetParam().Given)), typed = RunCli(BirthAt(GetParam().Typed));
+    ASSERT_EQ(given.code, 0) << given.err;
+    ASSERT_EQ(typed.code, 0) << typed.err;
+    EXPECT_EQ(nlohmann::json::parse(given.out)["moonPosition"], nlohmann::json::parse(typed.out)["moonPosition"]);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Zones, CliZoneForms, testing::Values(
+    ZoneFormCase{"UTC_plus_5_30",     {"--birth-zone", "UTC+5:30", "--birth-lon", "77:13E", "--birth-lat", "28:40N"},
+                                      {"--birth-zone", "-5:-30",   "--birth-lon", "77:13E", "--birth-lat", "28:40N"}},
+    ZoneFormCase{"utc_plus_5_point_5", {"--birth-zone", "utc+5.5", "--birth-lon", "77:13E", "--birth-lat", "28:40N"},
+                                      {"--birth-zone", "5:30",     "--birth-lon", "77:13E", "--birth-lat", "28:40N"}},
+    ZoneFormCase{"UTC_minus_4",       {"--birth-zone", "UTC-4",    "--birth-lon", "74:0W",  "--birth-lat", "40:43N"},
+                                      {"--birth-zone", "4:0",      "--birth-lon", "74:0W",  "--birth-lat", "40:43N"}},
+    ZoneFormCase{"UTC_plus_1_West",   {"--birth-zone", "UTC+1",    "--birth-lon", "3:42W",  "--birth-lat", "40:25N"},
+                                      {"--birth-zone", "0:0",      "--birth-lon", "3:42W",  "--birth-lat", "40:25N", "--birth-dst"}},
+    ZoneFormCase{"New_York_summer",   {"--birth-zone", "America/New_York", "--birth-lon", "74:0W", "--birth-lat", "40:43N"},
+                                      {"--birth-zone", "5:0", "--birth-dst", "--birth-lon", "74:0W", "--birth-lat", "40:43N"}},
+    ZoneFormCase{"Kolkata",           {"--birth-zone", "Asia/Kolkata", "--birth-lon", "77:13E", "--birth-lat", "28:40N"},
+                                      {"--birth-zone", "-5:-30",  "--birth-lon", "77:13E", "--birth-lat", "28:40N"}}),
+    testsupport::RowName{});
+// clang-format on
+
+// Zones in no form the program takes are refused, showing the forms.
+TEST(CliZoneForms, OthersAreRefusedWithTheForms) {
+    for (const auto& [zone, dst, message] :
+         {std::tuple{"5.5", false, "UTC+5:30, UTC-4, UTC+5.5"}, std::tuple{"UTC+15", false, "UTC+5:30, UTC-4"},
+          std::tuple{"Mars/Olympus_Mons", false, "not a zone of the tz database"},
+          std::tuple{"Asia/Kolkata", true, "--birth-dst cannot be used with --birth-zone Asia/Kolkata"}}) {
+        std::vector<std::string> birth{"--birth-zone", zone, "--birth-lon", "77:13E", "--birth-lat", "28:40N"};
+        if (dst) birth.push_back("--birth-dst");
+        const Outcome o = RunCli(BirthAt(birth));
+        ExpectOneLineRefusal(o);
+        EXPECT_NE(o.err.find(message), std::string::npos) << zone << ": " << o.err;
+    }
 }
 
 }  // namespace

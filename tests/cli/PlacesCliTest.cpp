@@ -75,6 +75,10 @@ TEST(CliPlaces, BirthPlaceStandsForCoordinatesZoneAndDst) {
     EXPECT_EQ(place["admin"], "Uttar Pradesh");
     EXPECT_EQ(place["country"], "India");
     EXPECT_EQ(place["timeZone"], "Asia/Kolkata");
+    // The coordinates the reading was made for, 25:19N 83:1E, and the atlas's.
+    EXPECT_DOUBLE_EQ(place["latitude"].get<double>(), 25 + 19 / 60.0);
+    EXPECT_DOUBLE_EQ(place["longitude"].get<double>(), 83 + 1 / 60.0);
+    EXPECT_DOUBLE_EQ(place["atlasLatitude"].get<double>(), 25.3167);
     EXPECT_EQ(place["utcOffsetMinutes"], 390);
     EXPECT_EQ(place["daylightSaving"], true);
     EXPECT_TRUE(place["note"].is_null());
@@ -185,6 +189,7 @@ TEST_P(BadPlace, Exits2WithItsMessage) {
     EXPECT_EQ(o.code, 2);
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find(GetParam().Message), std::string::npos) << o.err;
+    EXPECT_TRUE(o.err.ends_with(" (see sadesati reading --help)\n")) << o.err;
 }
 // source: regression values (2763dc4, 2026-12-12).
 INSTANTIATE_TEST_SUITE_P(
@@ -257,7 +262,8 @@ TEST(CliPlaces, TimelineNowOnThePlacesClocksWhenNoMomentIsGiven) {
     unknown.push_back("Qqqqzzzz");
     const Outcome bad = RunCli(unknown);
     EXPECT_EQ(bad.code, 2);
-    EXPECT_EQ(bad.err, "sadesati: --now-place: no place called 'Qqqqzzzz' in the atlas\n");
+    EXPECT_EQ(bad.err,
+              "sadesati: --now-place: no place called 'Qqqqzzzz' in the atlas (see sadesati timeline --help)\n");
 }
 
 }  // namespace

@@ -130,4 +130,15 @@ TEST_F(Desktop, AboutWindowIsModalAndOkLeavesTheInputWindowAsItWas) {
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtName")->text(), "Asha");
 }
 
+TEST_F(Desktop, EnterClosesTheAboutWindow) {
+    ASSERT_TRUE(app->Start());
+    WithModal(
+        [](QWidget* about) {
+            ASSERT_EQ(about->focusWidget(), Find(about, "cmdOK")) << "not a link";
+            QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+        },
+        [this] { Find<QAction>(Main(), "mnuAbout")->trigger(); });
+    EXPECT_TRUE(launcher.Opened.empty());
+}
+
 }  // namespace

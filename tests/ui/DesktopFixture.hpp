@@ -25,10 +25,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTableWidget>

@@ -56,7 +56,7 @@ TEST_F(Desktop, WholeReadingFromTypedEntries) {
     ASSERT_NE(Result(), nullptr);
     EXPECT_TRUE(Result()->isVisible());
     EXPECT_FALSE(Main()->isVisible());
-    EXPECT_EQ(Result()->windowTitle(), "DE Zazo Raza v1.20");
+    EXPECT_EQ(Result()->windowTitle(), "Asha Rao \u2014 DE Zazo Raza v1.20");
 
     EXPECT_EQ(Find<QTabWidget>(Result(), "TS")->currentIndex(), 2);
     EXPECT_EQ(Find<QTabWidget>(Result(), "TSRashi")->currentIndex(), 0);
@@ -203,25 +203,22 @@ TEST_F(Desktop, DigitFieldsTakeDigitsAndBackspaceOnly) {
         QTest::keyClick(lat, refused);
         EXPECT_EQ(lat->text(), "12") << refused;
     }
-    QTest::keyClick(lat, Qt::Key_Return);
     QApplication::clipboard()->setText("99");
     QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(lat->text(), "12") << "Ctrl+V pastes nothing";
-    EXPECT_EQ(prompt.Messages.size(), 6u);
+    EXPECT_EQ(prompt.Messages.size(), 5u);
     for (const auto& m : prompt.Messages) EXPECT_EQ(m, (ShownMessage{"Only Numbers Are Accepted", MessageIcon::Error}));
     QTest::keyClick(lat, Qt::Key_Backspace);
     EXPECT_EQ(lat->text(), "1");
     // The name and place fields have no filter.
     Type("txtCity(0)", "St. Louis-2");
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtCity(0)")->text(), "St. Louis-2");
-    EXPECT_EQ(prompt.Messages.size(), 6u);
+    EXPECT_EQ(prompt.Messages.size(), 5u);
 }
 
 TEST_F(Desktop, SwitchingPanelsKeepsEveryEntry) {
     ASSERT_TRUE(app->Start());
-    Type("txtName", "Ravi");
-    Type("txtLatD(0)", "12");
-    Click(Main(), "cmdNext");
+    EnterBirth({"Ravi", 1, 1, 1990, 0, "0", "0", "0", "0", false, "12", "0"});
     EXPECT_EQ(Main()->FrontPanel(), 1);
     Type("txtLatD(1)", "34");
     Choose("cboHH(1)", 5);
@@ -238,7 +235,7 @@ TEST_F(Desktop, TimeZonePickerWritesOnlyItsOwnGroup) {
     ASSERT_TRUE(app->Start());
     Type("txtZoneHour(0)", "7");
     Type("txtZoneMinute(0)", "0");
-    Click(Main(), "cmdNext");
+    Main()->ShowPanel(1);
     for (int opening = 0; opening < 2; ++opening) {
         WithModal(
             [](QWidget* picker) {
@@ -564,7 +561,7 @@ TEST_F(Desktop, ChoosingASuggestedPlaceFillsThePanelForItsDateAndTime) {
 
 TEST_F(Desktop, HandEditsAfterAChoiceAreKept) {
     ASSERT_TRUE(app->Start());
-    Click(Main(), "cmdNext");
+    Main()->ShowPanel(1);
     Choose("cboYear(1)", 1974 - 1901);  // February 1974: the United States' year-round daylight saving
     Choose("cboMonth(1)", 1);
     Choose("cboDate(1)", 0);
@@ -626,6 +623,311 @@ TEST_F(Desktop, LocalMeanTimeOnRequest) {
     Check("chkLMT(0)");
     EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneMinute(0)")->text(), "-30");
     EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Asia/Kolkata, UTC+5:30 on 2000-01-01");
+}
+
+// The City never names one place while the fields hold another's: leaving
+// it takes the place it names when only one can be meant, asks which when
+// several share the name, and clears a place's values for a name the atlas
+// lacks. Places and coordinates from the built-in atlas (Varanasi 25.3167 N
+// 83.0104 E, Mumbai 19.0728 N 72.8826 E, four Portlands).
+struct CityCase {
+    const char* Name;
+    bool afterVaranasi;  // Varanasi chosen from the suggestions first
+    const char* typed;   // typed over the City
+    Qt::Key leaving;     // the key that leaves the City, or Qt::Key_unknown
+    const char* state;
+    const char* latitude;  // degrees:minutes
+    const char* zone;      // hour:minute
+    const char* line;      // the start of the line under the place
+    bool alert;            // the line stands out
+    const char* chosen;    // the atlas place behind the fields, "" for none
+    bool suggestionsOpen;
+};
+class CityLeft : public Desktop, public testing::WithParamInterface<CityCase> {};
+
+TEST_P(CityLeft, NamesThePlaceTheFieldsHold) {
+    const CityCase& c = GetParam();
+    ASSERT_TRUE(app->Start());
+    Choose("cboYear(0)", 2000 - 1901);
+    auto* city = Find<QLineEdit>(Main(), "txtCity(0)");
+    if (c.afterVaranasi) {
+        Type("txtCity(0)", "Varanasi");
+        QAbstractItemView* list = Suggestions(Main(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        Settle();
+        ASSERT_EQ(Main()->PlaceChoiceOf(0).value_or(atlas::PlaceChoice{}).Name, "Varanasi");
+        city->clear();
+    }
+    Type("txtCity(0)", c.typed);
+    // Keys go to the list of suggestions while it is open, as on a desktop.
+    QAbstractItemView* list = Suggestions(Main(), 0);
+    if (c.leaving != Qt::Key_unknown)
+        QTest::keyClick(list->isVisible() ? list : static_cast<QWidget*>(city), c.leaving);
+    Settle();
+    const auto text = [this](const char* name) { return Find<QLineEdit>(Main(), name)->text().toStdString(); };
+    EXPECT_EQ(text("txtState(0)"), c.state);
+    EXPECT_EQ(text("txtLatD(0)") + ":" + text("txtLatM(0)"), c.latitude);
+    EXPECT_EQ(text("txtZoneHour(0)") + ":" + text("txtZoneMinute(0)"), c.zone);
+    auto* line = Find<QLabel>(Main(), "lblPlace(0)");
+    EXPECT_TRUE(*c.line ? line->text().startsWith(c.line) : line->text().isEmpty()) << line->text().toStdString();
+    EXPECT_EQ(line->property("role").toString() == "alert", c.alert);
+    EXPECT_EQ(Main()->PlaceChoiceOf(0).value_or(atlas::PlaceChoice{}).Name, c.chosen);
+    EXPECT_EQ(Suggestions(Main(), 0)->isVisible(), c.suggestionsOpen);
+    EXPECT_EQ(Main()->FrontPanel(), 0) << "Enter in the City takes the place, not Next";
+    if (c.suggestionsOpen) {
+        EXPECT_EQ(Main()->focusWidget(), city);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CityLeft,
+    testing::Values(
+        CityCase{"typed_name_and_Tab_takes_it", true, "Mumbai", Qt::Key_Tab, "Maharashtra", "19:4", "-5:-30",
+                 "Asia/Kolkata, UTC+5:30 on 2000-01-01", false, "Mumbai", false},
+        CityCase{"exact_name_and_Enter", false, "Varanasi", Qt::Key_Return, "Uttar Pradesh", "25:19", "-5:-30",
+                 "Asia/Kolkata, UTC+5:30", false, "Varanasi", false},
+        CityCase{"exact_name_and_Tab", false, "varanasi", Qt::Key_Tab, "Uttar Pradesh", "25:19", "-5:-30",
+                 "Asia/Kolkata, UTC+5:30", false, "Varanasi", false},
+        CityCase{"the_only_suggestion_left", false, "Varanas", Qt::Key_Return, "Uttar Pradesh", "25:19", "-5:-30",
+                 "Asia/Kolkata, UTC+5:30", false, "Varanasi", false},
+        CityCase{"typed_over_without_leaving", true, "Mumbai", Qt::Key_unknown, "Uttar Pradesh", "25:19", "-5:-30",
+                 "The City says Mumbai, but the latitude, longitude and zone are still those of Varanasi.", true, "",
+                 true},
+        CityCase{"unknown_name_clears_the_old_place", true, "Chakiapur Khurd", Qt::Key_Tab, "", ":", ":",
+                 "Chakiapur Khurd is not in the atlas: enter latitude, longitude and zone, or use the web search.",
+                 true, "", false},
+        CityCase{"unknown_name_alone", false, "Chakiapur Khurd", Qt::Key_Return, "", ":", ":",
+                 "Chakiapur Khurd is not in the atlas", true, "", false},
+        CityCase{"name_several_places_share", false, "Portland", Qt::Key_Tab, "", ":", ":", "", false, "", true}),
+    testsupport::RowName{});
+
+// Whatever the City says, Next and Get My Sade Sati Reading make no reading
+// for a place the user does not see: while the City names another place
+// than the coordinates', they ask whether to keep those or enter new ones.
+TEST_F(Desktop, NextAndGetAskAboutCoordinatesOfAnotherPlace) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Main()->ShowPanel(0);
+    Main()->SetPlaceChoice(
+        0, atlas::PlaceChoice{"Varanasi", "Uttar Pradesh", "India", "IN", "Asia/Kolkata", 25.3167, 83.0104, false});
+    Find<QLineEdit>(Main(), "txtCity(0)")->clear();
+    Type("txtCity(0)", "Mumbai");
+    const std::string question =
+        "The City says Mumbai, but the latitude, longitude and zone are those of Varanasi.\n\n"
+        "Keep them for Mumbai? Choose No to enter new ones.";
+
+    // No: the place's values go, the latitude waits for new ones.
+    Click(Main(), "cmdNext");
+    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{question, MessageIcon::Question}}));
+    EXPECT_EQ(Main()->FrontPanel(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), Find(Main(), "txtLatD(0)"));
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtLatD(0)")->text(), "");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtZoneHour(0)")->text(), "");
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtCity(0)")->text(), "Mumbai");
+
+    // Yes, asked by Get on the Current Day Details panel's behalf.
+    prompt.Messages.clear();
+    Main()->ShowPanel(1);
+    Main()->SetPlaceChoice(
+        1, atlas::PlaceChoice{"Varanasi", "Uttar Pradesh", "India", "IN", "Asia/Kolkata", 25.3167, 83.0104, false});
+    Find<QLineEdit>(Main(), "txtCity(1)")->clear();
+    Type("txtCity(1)", "Mumbai");
+    Main()->ShowPanel(0);
+    Type("txtLatD(0)", "51");
+    Type("txtLatM(0)", "28");
+    Type("txtLonD(0)", "0");
+    Type("txtLonM(0)", "0");
+    Type("txtZoneHour(0)", "0");
+    Type("txtZoneMinute(0)", "0");
+    prompt.Answers = {true};
+    Find<QAction>(Main(), "mnuCalculate")->trigger();
+    Settle();
+    EXPECT_EQ(prompt.Messages, (std::vector<ShownMessage>{{question, MessageIcon::Question}}));
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(app->Session().Reading().Places[app::CurrentDayPanel].Entries.LatDegText, "25");
+    EXPECT_EQ(Text(Main(), "lblPlace(1)"), "Entered by hand");
+
+    // Coordinates edited after a choice are the user's own: nothing to ask.
+    Click(Result(), "cmdBack");
+    prompt.Messages.clear();
+    Main()->SetPlaceChoice(
+        0, atlas::PlaceChoice{"Varanasi", "Uttar Pradesh", "India", "IN", "Asia/Kolkata", 25.3167, 83.0104, false});
+    Find<QLineEdit>(Main(), "txtLatM(0)")->clear();
+    Type("txtLatM(0)", "20");
+    Find<QLineEdit>(Main(), "txtCity(0)")->clear();
+    Type("txtCity(0)", "Sarnath");
+    EXPECT_EQ(Text(Main(), "lblPlace(0)"), "Entered by hand");
+    Click(Main(), "cmdNext");
+    EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_EQ(Main()->FrontPanel(), 1);
+}
+
+// Next checks the Personal Details panel before it shows the other one, and
+// says which panel failed; the checks at Get are those of the whole window.
+struct NextCase {
+    const char* Name;
+    std::function<void(Desktop&)> spoil;
+    ShownMessage message;
+    const char* focus;
+};
+class NextCheck : public Desktop, public testing::WithParamInterface<NextCase> {};
+
+TEST_P(NextCheck, StaysOnThePersonalDetails) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Main()->ShowPanel(0);
+    GetParam().spoil(*this);
+    QApplication::setActiveWindow(Main());
+    Click(Main(), "cmdNext");
+    EXPECT_EQ(prompt.Messages, std::vector<ShownMessage>{GetParam().message});
+    EXPECT_EQ(Main()->FrontPanel(), 0);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), GetParam().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, NextCheck,
+    testing::Values(NextCase{"31_February",
+                             [](Desktop& t) {
+                                 t.Choose("cboMonth(0)", 1);
+                                 t.Choose("cboDate(0)", 30);
+                             },
+                             {"Personal Details: Please Enter Correct Date Or Month!", MessageIcon::Information},
+                             "cboDate(0)"},
+                    NextCase{"latitude_missing",
+                             [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLatD(0)")->clear(); },
+                             {"Personal Details: Please Enter Degree of Latitude", MessageIcon::Error},
+                             "txtLatD(0)"},
+                    NextCase{"zone_hour_15",
+                             [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtZoneHour(0)")->setText("15"); },
+                             {"Personal Details: Please Enter Hour of Time Zone From 0 To 14", MessageIcon::Error},
+                             "txtZoneHour(0)"},
+                    NextCase{"longitude_181",
+                             [](Desktop& t) { Find<QLineEdit>(t.Main(), "txtLonD(0)")->setText("181"); },
+                             {"Personal Details: Please Enter Degree of Longitude From 0 To 180", MessageIcon::Error},
+                             "txtLonD(0)"}),
+    testsupport::RowName{});
+
+// The input window with the keyboard alone: Enter presses the focused button,
+// and in a field the panel's own button; Alt+O opens a saved reading.
+TEST_F(Desktop, EnterAndAltOByKeyboard) {
+    ASSERT_TRUE(app->Start());
+    EnterGreenwichBirth();
+    Main()->ShowPanel(0);
+    QApplication::setActiveWindow(Main());
+    for (const char* field : {"txtLatD(0)", "cboHH(0)", "txtName"}) {
+        Main()->ShowPanel(0);
+        Find(Main(), field)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(Main()->FrontPanel(), 1) << "Enter in " << field << " presses Next";
+    }
+    EXPECT_TRUE(prompt.Messages.empty()) << "Enter is no character for the digit fields";
+    Find(Main(), "cmdBack")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(Main()->FrontPanel(), 0) << "the focused button, not the panel's";
+    Main()->ShowPanel(1);
+    Find(Main(), "chkDST(1)")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Settle();
+    ASSERT_NE(Result(), nullptr) << "Enter on the Current Day Details panel gets the reading";
+
+    Click(Result(), "cmdBack");
+    QApplication::setActiveWindow(Main());
+    files.Paths.push_back(std::nullopt);
+    QTest::keyClick(Main(), Qt::Key_O, Qt::AltModifier);
+    Settle();
+    ASSERT_EQ(files.Shown.size(), 1u) << "Alt+O opens, not only moves the focus";
+    EXPECT_EQ(files.Shown[0].Title, "Select the source file");
+}
+
+// Ctrl+Q ends the program from each of its windows, dialogs included.
+struct QuitCase {
+    const char* Name;
+    std::function<void(Desktop&)> open;
+    std::function<QWidget*(Desktop&)> window;  // null: a dialog that open runs modally
+};
+class QuitKey : public Desktop, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitKey, CtrlQQuits) {
+    const QuitCase& c = GetParam();
+    ASSERT_TRUE(app->Start());
+    const auto press = [](QWidget* window) {
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    };
+    if (c.window) {
+        c.open(*this);
+        press(c.window(*this));
+    } else {
+        WithModal(press, [&] { c.open(*this); });
+    }
+    Settle();
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(prompt.Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, QuitKey,
+    testing::Values(QuitCase{"input_window", [](Desktop&) {}, [](Desktop& t) -> QWidget* { return t.Main(); }},
+                    QuitCase{"result_window",
+                             [](Desktop& t) {
+                                 t.EnterGreenwichBirth();
+                                 t.Click(t.Main(), "cmdRashi");
+                             },
+                             [](Desktop& t) -> QWidget* { return t.Result(); }},
+                    QuitCase{"closing_window", [](Desktop& t) { t.app->ShowClosingWindow(); },
+                             [](Desktop& t) -> QWidget* { return t.app->ClosingWindow(); }},
+                    QuitCase{"about_window", [](Desktop& t) { t.app->ShowAbout(); }, nullptr},
+                    QuitCase{"time_zone_picker", [](Desktop& t) { t.app->ShowTimeZonePicker(0); }, nullptr}),
+    testsupport::RowName{});
+
+// A larger window, maximised on a large screen say, keeps the entries at
+// their own widths, in the middle.
+TEST_F(Desktop, ALargerInputWindowKeepsItsFieldsAtTheirWidths) {
+    ASSERT_TRUE(app->Start());
+    Settle();
+    const auto width = [this](const char* name) { return Find(Main(), name)->width(); };
+    const int hour = width("cboHH(0)"), city = width("txtCity(0)"), zone = width("txtZoneHour(0)");
+    Main()->resize(1600, 1000);
+    Settle();
+    EXPECT_EQ(width("cboHH(0)"), hour);
+    EXPECT_EQ(width("txtCity(0)"), city);
+    EXPECT_EQ(width("txtZoneHour(0)"), zone);
+    const QRect page = Find(Main(), "fraPage")->geometry();
+    EXPECT_NEAR(page.center().x(), Main()->centralWidget()->width() / 2, 1) << "in the middle";
+}
+
+// Only a name typed in is taken: Tab through the City leaves coordinates
+// typed by hand as they are, and Tab leaves a list a shared name opened.
+TEST_F(Desktop, TabThroughTheCityChangesNothingTypedBefore) {
+    ASSERT_TRUE(app->Start());
+    auto* city = Find<QLineEdit>(Main(), "txtCity(0)");
+    Type("txtCity(0)", "Mumbai");
+    QTest::keyClick(Suggestions(Main(), 0), Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(Main()->PlaceChoiceOf(0).value_or(atlas::PlaceChoice{}).Name, "Mumbai");
+    Find<QLineEdit>(Main(), "txtLatD(0)")->clear();
+    Type("txtLatD(0)", "18");
+    city->setFocus();
+    QTest::keyClick(city, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(Find<QLineEdit>(Main(), "txtLatD(0)")->text(), "18");
+    EXPECT_FALSE(Main()->PlaceChoiceOf(0));
+
+    city->clear();
+    Type("txtCity(0)", "Portland");
+    QTest::keyClick(Suggestions(Main(), 0), Qt::Key_Tab);
+    Settle();
+    ASSERT_TRUE(Suggestions(Main(), 0)->isVisible());
+    QTest::keyClick(Suggestions(Main(), 0), Qt::Key_Escape);
+    Settle();
+    city->setFocus();
+    QTest::keyClick(city, Qt::Key_Tab);
+    Settle();
+    EXPECT_FALSE(Suggestions(Main(), 0)->isVisible()) << "the second Tab leaves";
+    EXPECT_NE(QApplication::focusWidget(), city);
 }
 
 }  // namespace

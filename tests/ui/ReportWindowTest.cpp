@@ -24,7 +24,9 @@ TEST_F(Desktop, SaveAsPdfWritesTheReportOfTheReadingShown) {
     ASSERT_EQ(files.Shown.size(), 1u);
     EXPECT_EQ(files.Shown[0].Title, "Save As PDF");
     EXPECT_EQ(files.Shown[0].DefaultExtension, "pdf");
+    EXPECT_EQ(files.Shown[0].SuggestedName, "Asha Rao.pdf");
     EXPECT_TRUE(prompt.Messages.empty());
+    EXPECT_EQ(Result()->statusBar()->currentMessage(), "The report was saved to " + path);
     const QString text = PdfText(path);
     for (const char* expected :
          {"Sade Sati reading for Asha Rao", "Date of Birth April 12, 1992", "Date February 22, 2011",

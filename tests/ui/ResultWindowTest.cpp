@@ -21,6 +21,8 @@ TEST_F(Desktop, SaveAndOpenRoundTripThroughRealFiles) {
     ASSERT_EQ(files.Shown.size(), 1u);
     EXPECT_EQ(files.Shown[0].Title, "Save Your Vedic Sade Sati Details");
     EXPECT_EQ(files.Shown[0].DefaultExtension, "vss");
+    EXPECT_EQ(files.Shown[0].SuggestedName, "Asha Rao.vss");
+    EXPECT_EQ(Result()->statusBar()->currentMessage().toStdString(), "The reading was saved to " + path);
     QFile saved(QString::fromStdString(path));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const std::string bytes = saved.readAll().toStdString();
@@ -144,9 +146,12 @@ TEST_F(Desktop, DisagreementOffersThePreciseEphemeris) {
                     .endsWith("By the Swiss Ephemeris the verdict would be: You are not "
                               "passing though Sade Sati."));
     EXPECT_TRUE(Text(Result(), "lblTimelinePosition").startsWith("By the Swiss Ephemeris: You are not in Sade Sati"));
+    Result()->setGeometry(40, 30, 900, 700);
+    const QRect where = Result()->geometry();
     Click(Result(), "cmdUsePrecise");
     Settle();
     ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Result()->geometry(), where) << "the new reading stays where the window was";
     EXPECT_EQ(app->Session().Settings.Ephemeris, engine::Ephemeris::Precise);
     EXPECT_EQ(settings.ReadText("Settings", "Ephemeris"), "Precise");
     EXPECT_TRUE(Find<QAction>(Main(), "mnuPrecise")->isChecked());
@@ -333,6 +338,62 @@ TEST_F(Desktop, TimelineOfAReadingOpenedFromAFile) {
     auto* table = Find<QTableWidget>(Result(), "tblTimeline");
     // From 30 years before today to 60 after: 1996 to 2086.
     EXPECT_TRUE(table->item(0, 3)->text() < "2000") << table->item(0, 3)->text().toStdString();
+}
+
+// The result window opens over the input window and names the person; Back
+// To Main brings the input window back where it stood.
+TEST_F(Desktop, ResultWindowTitleAndPlaces) {
+    ASSERT_TRUE(app->Start());
+    const QRect room = Main()->screen()->availableGeometry();
+    Main()->move(room.center() - QPoint(Main()->width() / 2, Main()->height() / 2) + QPoint(7, 5));
+    Settle();
+    const QRect where = Main()->geometry();
+    EnterGreenwichBirth();
+    Click(Main(), "cmdRashi");
+    ASSERT_NE(Result(), nullptr);
+    // Over the input window, when the screen has room for it (the offscreen
+    // screen of the tests is smaller than the window).
+    if (room.width() >= Result()->width() + 20 && room.height() >= Result()->height() + 20) {
+        EXPECT_LE((Result()->geometry().center() - where.center()).manhattanLength(), 2);
+    }
+    EXPECT_EQ(Result()->windowTitle(), "Asha Rao \u2014 DE Zazo Raza v1.20");
+    EXPECT_EQ(Main()->windowTitle(), "DE Zazo Raza v1.20");
+    Main()->move(300, 200);  // moved while hidden, as a window manager may
+    Click(Result(), "cmdBack");
+    EXPECT_EQ(Main()->geometry(), where);
+}
+
+// A file name for a person: the name as written, without what a file name
+// cannot hold (worked examples).
+TEST(SuggestedFileName, FromThePersonsName) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"  Ravi Shankar  Mishra ", "Ravi Shankar Mishra.vss"},
+        {"S\u012Bt\u0101 Rao", "S\u012Bt\u0101 Rao.vss"},
+        {"a/b\\c", "a b c.vss"},
+        {"..hidden", "hidden.vss"},
+        {"   ", ""},
+    };
+    for (const auto& [name, file] : rows) EXPECT_EQ(ui::DesktopApp::SuggestedFileName(name, "vss"), file) << name;
+}
+
+// However long the life, the Timeline table opens on the stay in force today
+// (born 3 April 1920 with the Moon in Kanya: the Peak of Sade Sati in 2011).
+TEST_F(Desktop, TimelineTableOpensOnTodaysRow) {
+    ASSERT_TRUE(app->Start());
+    EnterBirth({"Old", 4, 3, 1920, 0, "0", "0", "0", "0", true, "51", "28"});
+    ChooseCurrentDay(2, 22, 2011, 0);
+    Click(Main(), "cmdRashi");
+    ASSERT_NE(Result(), nullptr);
+    Find<QTabWidget>(Result(), "TS")->setCurrentIndex(4);
+    Settle();
+    auto* table = Find<QTableWidget>(Result(), "tblTimeline");
+    int today = -1;
+    for (int row = 0; row < table->rowCount() && today < 0; ++row)
+        if (table->item(row, 5)->text().contains("in force today", Qt::CaseInsensitive)) today = row;
+    ASSERT_GT(today, 10);
+    EXPECT_GT(table->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(today, 0))));
+    EXPECT_EQ(table->currentRow(), today);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +114,40 @@ int main(int argc, char** argv) {
         "sadesati-small", [&](ui::DesktopApp& app) { return Calculate(app, s, disagreement); }, QSize(760, 520));
     s.Shoot("timeline-near-boundary", [&](ui::DesktopApp& app) { return Calculate(app, s, boundary, 4); });
     s.Shoot("details-current-day", [&](ui::DesktopApp& app) { return Calculate(app, s, notPassing, 1); });
+
+    // The place line when the City names another place, and a name the
+    // atlas lacks; the focus on a dark button and on a tab bar; a long life's
+    // timeline opened on today's row.
+    const atlas::PlaceChoice varanasi{"Varanasi",     "Uttar Pradesh", "India", "IN",
+                                      "Asia/Kolkata", 25.3167,         83.0104, false};
+    for (const char* typed : {"Mumbai", "Chakiapur Khurd"})
+        s.Shoot(QStringLiteral("input-city-%1").arg(QLatin1String(typed).left(6)), [&](ui::DesktopApp& app) {
+            ui::frmMain* main = app.MainWindow();
+            main->SetPlaceChoice(0, varanasi);
+            auto* city = main->findChild<QLineEdit*>("txtCity(0)");
+            city->clear();
+            uitest::TypeInto(main, "txtCity(0)", QString::fromLatin1(typed));
+            if (QString::fromLatin1(typed) != "Mumbai") QTest::keyClick(city, Qt::Key_Tab);
+            return main;
+        });
+    s.Shoot("focus-get-button", [](ui::DesktopApp& app) {
+        ui::frmMain* main = app.MainWindow();
+        main->ShowPanel(1);
+        main->show();
+        QApplication::setActiveWindow(main);
+        main->findChild<QWidget*>("cmdRashi")->setFocus();
+        return main;
+    });
+    s.Shoot("focus-tab-bar", [&](ui::DesktopApp& app) -> QWidget* {
+        auto* result = Calculate(app, s, notPassing);
+        if (!result) return nullptr;
+        result->show();
+        QApplication::setActiveWindow(result);
+        result->findChild<QTabWidget*>("TS")->tabBar()->setFocus();
+        return result;
+    });
+    const Birth longLife{{"Old", 4, 3, 1920, 0, "0", "0", "0", "0", true, "51", "28"}, {2, 22, 2011, 0}};
+    s.Shoot("timeline-long-life", [&](ui::DesktopApp& app) { return Calculate(app, s, longLife, 4); });
 
     {
         ui::frmTimeZone picker(nullptr, [](const QString&, const QString&) {});
