@@ -31,16 +31,14 @@ constexpr std::array LetterTerritories{
     QLocale::Panama,       QLocale::Philippines, QLocale::PuertoRico, QLocale::Venezuela,
 };
 
-QColor Named(std::string_view hex) { return QColor(QLatin1String(hex.data(), static_cast<int>(hex.size()))); }
-
-const QColor Ink = Named(Colour("Ink"));
-const QColor HeadingInk = Named(Colour("HeadingInk"));
-const QColor StatusInk = Named(Colour("SaturnInk"));
-const QColor NameInk = Named(Colour("NameInk"));
-const QColor NoteInk = Named(Colour("NoteInk"));
-const QColor Rule = Named(Colour("Rule"));
-const QColor TableHeaderFill = Named(Colour("TableHeader"));
-const QColor TableStripe = Named(Colour("Stripe"));
+const QColor Ink = PaletteColour(Colour("Ink"));
+const QColor HeadingInk = PaletteColour(Colour("HeadingInk"));
+const QColor StatusInk = PaletteColour(Colour("SaturnInk"));
+const QColor NameInk = PaletteColour(Colour("NameInk"));
+const QColor NoteInk = PaletteColour(Colour("NoteInk"));
+const QColor Rule = PaletteColour(Colour("Rule"));
+const QColor TableHeaderFill = PaletteColour(Colour("TableHeader"));
+const QColor TableStripe = PaletteColour(Colour("Stripe"));
 
 constexpr double Millimetre = 1 / 25.4;  // inches
 constexpr double Point = 1 / 72.0;       // inches

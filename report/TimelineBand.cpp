@@ -11,8 +11,6 @@
 namespace report {
 namespace {
 
-QColor Named(std::string_view hex) { return QColor(QLatin1String(hex.data(), static_cast<int>(hex.size()))); }
-
 // The civil year of a Julian day (UT), fraction included.
 double YearOf(double jd) { return 2000.0 + (jd - 2451544.5) / 365.2425; }
 
@@ -20,15 +18,15 @@ double YearOf(double jd) { return 2000.0 + (jd - 2451544.5) / 365.2425; }
 
 QColor PhaseColour(reading::Phase phase) {
     switch (phase) {
-        case reading::Phase::Rising: return Named(Colour("Rising"));
-        case reading::Phase::Peak: return Named(Colour("Peak"));
-        case reading::Phase::Setting: return Named(Colour("Setting"));
+        case reading::Phase::Rising: return PaletteColour(Colour("Rising"));
+        case reading::Phase::Peak: return PaletteColour(Colour("Peak"));
+        case reading::Phase::Setting: return PaletteColour(Colour("Setting"));
     }
     return Qt::gray;
 }
 
 QColor DhaiyaColour(reading::DhaiyaKind kind) {
-    return kind == reading::DhaiyaKind::Kantaka ? Named(Colour("Kantaka")) : Named(Colour("Ashtama"));
+    return kind == reading::DhaiyaKind::Kantaka ? PaletteColour(Colour("Kantaka")) : PaletteColour(Colour("Ashtama"));
 }
 
 std::pair<double, double> ShownSpan(const reading::Timeline& t) {
@@ -64,8 +62,8 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
     };
 
     // The span itself.
-    p.setPen(Named(Colour("FieldBorder")));
-    p.setBrush(Named(Colour("Stripe")));
+    p.setPen(PaletteColour(Colour("FieldBorder")));
+    p.setBrush(PaletteColour(Colour("Stripe")));
     p.drawRoundedRect(QRectF(left, BandTop, width, BandRowHeight), 4, 4);
     p.setPen(Qt::NoPen);
     for (const auto& period : t.Periods)
@@ -84,9 +82,9 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
     const int firstDecade = static_cast<int>(std::ceil(YearOf(spanStart) / 10)) * 10;
     for (int year = firstDecade; year <= YearOf(spanEnd); year += 10) {
         const double at = x(2451544.5 + (year - 2000) * 365.2425);
-        p.setPen(QPen(Named(Colour("YearMark")), 1));
+        p.setPen(QPen(PaletteColour(Colour("YearMark")), 1));
         p.drawLine(QPointF(at, marks + 2), QPointF(at, marks + 8));
-        p.setPen(Named(Colour("NoteInk")));
+        p.setPen(PaletteColour(Colour("NoteInk")));
         p.drawText(Label(at, marks + 8), Qt::AlignHCenter | Qt::AlignTop, QString::number(year));
     }
 
@@ -103,14 +101,14 @@ void DrawTimelineBand(QPainter& p, double bandWidth, const reading::Timeline& t,
     };
     // The birth, and ages every ten years below the years.
     if (birth && *birth >= spanStart && *birth <= spanEnd) {
-        mark(*birth, Named(Colour("Clear")), QStringLiteral("Birth"));
-        p.setPen(Named(Colour("Clear")));
+        mark(*birth, PaletteColour(Colour("Clear")), QStringLiteral("Birth"));
+        p.setPen(PaletteColour(Colour("Clear")));
         for (int age = 10; *birth + age * 365.25 <= spanEnd; age += 10)
             p.drawText(Label(x(*birth + age * 365.25), marks + 24), Qt::AlignHCenter | Qt::AlignTop,
                        QStringLiteral("age %1").arg(age));
     }
     // The current day.
-    if (now >= spanStart && now <= spanEnd) mark(now, Named(Colour("TodayMark")), QStringLiteral("Today"));
+    if (now >= spanStart && now <= spanEnd) mark(now, PaletteColour(Colour("TodayMark")), QStringLiteral("Today"));
 
     // Legend; a key that would not fit goes to the next line.
     const QFontMetricsF metrics(font, p.device());

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "reading/Timeline.hpp"
@@ -14,6 +15,11 @@ class QFont;
 class QPainter;
 
 namespace report {
+
+// A colour of the palette (report/Palette.hpp, `Colour("Name")`) as Qt draws it.
+inline QColor PaletteColour(std::string_view hex) {
+    return QColor(QLatin1String(hex.data(), static_cast<int>(hex.size())));
+}
 
 // The height the band needs, in the painter's units.
 inline constexpr double TimelineBandHeight = 176;

@@ -148,7 +148,7 @@ QWidget* BuildTimelineTab(const app::ReadingFacts& facts) {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setBackground(QColor(QLatin1String(report::Colour("Highlight").data())));
+                item->setBackground(report::PaletteColour(report::Colour("Highlight")));
             }
             table->setItem(row, c, item);
         }
