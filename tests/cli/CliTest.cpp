@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -471,9 +472,10 @@ TEST(CliReading, ADamagedEphemerisFileHandsOverToTheBuiltInTheory) {
     const Outcome good = RunCli(args);
     ASSERT_EQ(good.code, 0) << good.err;
     testsupport::RunInOwnProcess([&] {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("sadesati-damaged-ephe-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
+        // A folder of the test's own, made fresh (never one someone left there).
+        std::string made = (std::filesystem::temp_directory_path() / "sadesati-damaged-ephe-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(made.data()), nullptr);
+        const std::filesystem::path folder = made;
         std::ofstream(folder / "sepl_18.se1", std::ios::binary) << std::string(5000, 'x');
         std::ofstream(folder / "semo_18.se1", std::ios::binary) << "";
         ::setenv("SADESATI_EPHE_PATH", folder.c_str(), 1);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -231,9 +232,10 @@ class DamagedEphemerisFile : public testing::TestWithParam<DamagedFile> {};
 
 TEST_P(DamagedEphemerisFile, TheBuiltInTheoryAnswersAndTheFileIsNamed) {
     testsupport::RunInOwnProcess([&] {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("sadesati-ephe-" + std::to_string(::getpid()));
-        std::filesystem::create_directory(folder);
+        // A folder of the test's own, made fresh (never one someone left there).
+        std::string made = (std::filesystem::temp_directory_path() / "sadesati-ephe-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(made.data()), nullptr);
+        const std::filesystem::path folder = made;
         const std::filesystem::path file = folder / "sepl_18.se1";
         GetParam().Damage(file);
         {
