@@ -198,6 +198,11 @@ protected:
         other.Environment.insert("XDG_CONFIG_HOME", home + "/.config");
         other.Environment.insert("TMPDIR", home);
         other.User = OtherUser;
+        // A copy of the probe the other user can run, whoever can reach the
+        // build folder.
+        other.Program = files.dir.filePath("handover_probe");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HANDOVER_PROBE), other.Program));
+        ASSERT_EQ(::chmod(Path(other.Program).constData(), 0755), 0);
     }
     Folder files;
     const QString shared = files.dir.filePath("shared");

@@ -20,6 +20,9 @@ struct CopySetup {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     // Runs the copy as this user (the tests must run as root for it).
     std::optional<uid_t> User;
+    // The program to run, when not the probe where it was built (a build
+    // folder another user cannot reach, such as one under a 0700 folder).
+    QString Program = QStringLiteral(HANDOVER_PROBE);
 };
 
 class Copy {
@@ -31,7 +34,7 @@ public:
                 if (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 || ::setuid(id) != 0) ::_exit(126);
             });
         }
-        process_.start(HANDOVER_PROBE, QStringList{lock} + file);
+        process_.start(setup.Program, QStringList{lock} + file);
         EXPECT_TRUE(process_.waitForStarted(10000));
     }
     ~Copy() {
